@@ -1,0 +1,131 @@
+// Spawning programs and the command interpreter's few lines.
+#include "platform/dos/process.h"
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/dos/console.h"
+#include "platform/dos/files.h"
+#include "platform/machine/clock.h"
+#include "platform/machine/internal.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
+
+extern char** environ;
+
+namespace dos {
+namespace {
+constexpr int64_t CHILD_POLL_NS = 50000000;
+constexpr int64_t CHILD_QUIT_GRACE_NS = 3000000000;
+}  // namespace
+
+int spawn_wait(const char* file, const std::vector<const char*>& argv) {
+  pc::machine_check_quit();
+  std::string host;
+  struct stat st {};
+  if (!host_name(file, host) || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(host.c_str(), X_OK) != 0)
+    return -1;
+  // A sound of ours still playing ends before the child takes the machine.
+  if (pc::own_timer_handler_installed()) pc::wait_own_timer_handler_gone();
+  pc::clock_sync();
+  std::string path = "./" + host;
+  std::vector<char*> args;
+  args.push_back(const_cast<char*>(file));
+  for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i]));
+  args.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
+  // Wait for the child; once the window has been closed, give it a moment to end by itself.
+  pc::MachineState& m = *pc::machine();
+  int64_t quit_seen_at = 0;
+  for (;;) {
+    int status = 0;
+    pid_t r = waitpid(pid, &status, WNOHANG);
+    if (r == pid || (r < 0 && errno != EINTR)) break;
+    uint32_t seen = m.events.load();
+    if (m.quit_requested.load()) {
+      int64_t now = pc::host_monotonic_ns();
+      if (!quit_seen_at) quit_seen_at = now;
+      if (now - quit_seen_at > CHILD_QUIT_GRACE_NS) kill(pid, SIGKILL);
+    }
+    pc::machine_wait_event(seen, CHILD_POLL_NS);
+  }
+  pc::machine_check_quit();
+  pc::clock_sync();
+  return 0;
+}
+
+namespace {
+
+std::vector<std::string> split_words(const char* line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+bool iequals(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+// The interpreter's report of a command, to the console or into the redirection's file.
+void report(const std::string& text, const std::string* redirect) {
+  if (!redirect) {
+    con::put_string(text.c_str());
+    return;
+  }
+  if (iequals(*redirect, "nul")) return;
+  if (std::FILE* f = open_stream(redirect->c_str(), "wb")) {
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+  }
+}
+
+bool copy_file(const std::string& source, const std::string& destination) {
+  std::FILE* in = open_stream(source.c_str(), "rb");
+  if (!in) return false;
+  std::vector<char> data;
+  char buffer[4096];
+  size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, in)) > 0) data.insert(data.end(), buffer, buffer + n);
+  std::fclose(in);
+  return replace_file(destination.c_str(), data.data(), data.size());
+}
+
+}  // namespace
+
+int run_command(const char* line) {
+  std::vector<std::string> words = split_words(line);
+  const std::string* redirect = nullptr;
+  if (words.size() >= 2 && words[words.size() - 2] == ">") {
+    redirect = &words.back();
+  }
+  size_t count = redirect ? words.size() - 2 : words.size();
+  if (count == 2 && iequals(words[0], "del")) {
+    if (remove_file(words[1].c_str())) return 0;
+    report("File not found\r\n", redirect);
+    return 1;
+  }
+  if (count == 3 && iequals(words[0], "copy")) {
+    if (copy_file(words[1], words[2])) {
+      report("        1 file(s) copied\r\n", redirect);
+      return 0;
+    }
+    report("File not found - " + words[1] + "\r\n        0 file(s) copied\r\n", redirect);
+    return 1;
+  }
+  report("Bad command or file name\r\n", redirect);
+  return 1;
+}
+
+}  // namespace dos

@@ -1,0 +1,154 @@
+// PNG pictures of the screen and the WAV of the speaker, for headless runs.
+#include "platform/frontend/capture.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "platform/frontend/screen_render.h"
+#include "platform/machine/clock.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
+
+namespace pc {
+namespace {
+
+constexpr int WAV_HEADER_SIZE = 44;
+constexpr int16_t SPEAKER_AMPLITUDE = 24000;
+constexpr uint64_t FLUSH_SLOTS = 4096;  // about a quarter of a second
+
+std::string capture_path(const char* file) {
+  const MachineState& m = *machine();
+  if (!m.capture_dir[0]) return {};
+  return std::string(m.capture_dir) + "/" + file;
+}
+
+void put16(uint8_t* p, uint16_t v) {
+  p[0] = v & 0xFF;
+  p[1] = v >> 8;
+}
+void put32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = (v >> (8 * i)) & 0xFF;
+}
+
+void wav_header(uint8_t* h, uint32_t data_bytes) {
+  std::memcpy(h, "RIFF", 4);
+  put32(h + 4, 36 + data_bytes);
+  std::memcpy(h + 8, "WAVEfmt ", 8);
+  put32(h + 16, 16);
+  put16(h + 20, 1);  // PCM
+  put16(h + 22, 1);  // mono
+  put32(h + 24, SPEAKER_WAV_RATE);
+  put32(h + 28, SPEAKER_WAV_RATE * 2);
+  put16(h + 32, 2);
+  put16(h + 34, 16);
+  std::memcpy(h + 36, "data", 4);
+  put32(h + 40, data_bytes);
+}
+
+}  // namespace
+
+bool write_png(const std::string& path, const ScreenImage& image) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // No time stamp or other chunk that changes between runs: the same screen gives the same file.
+  png_write_info(png, info);
+  std::vector<uint8_t> row(image.width * 3);
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      uint32_t p = image.pixels[y * image.width + x];
+      row[x * 3] = (p >> 16) & 0xFF;
+      row[x * 3 + 1] = (p >> 8) & 0xFF;
+      row[x * 3 + 2] = p & 0xFF;
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}
+
+void capture_snap(const std::string& name) {
+  std::string path = capture_path((name + ".png").c_str());
+  if (path.empty()) return;
+  ScreenImage image;
+  render_screen(*machine(), image, true);
+  write_png(path, image);
+}
+
+void capture_start() {
+  MachineState& m = *machine();
+  if (!m.capture_dir[0]) return;
+  int fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd >= 0) {
+    uint8_t header[WAV_HEADER_SIZE];
+    wav_header(header, 0);
+    ssize_t ignored = ::write(fd, header, sizeof header);
+    (void)ignored;
+    ::close(fd);
+  }
+  m.capture_slot = clock_now() / SPEAKER_SLOT_CLOCKS;
+}
+
+void capture_speaker_flush(bool force) {
+  MachineState& m = *machine();
+  if (!m.capture_dir[0]) return;
+  // Slots are final once the timer interrupts up to them have been delivered.
+  uint64_t limit = (own_timer_handler_installed() ? m.processed_until : clock_now()) / SPEAKER_SLOT_CLOCKS;
+  if (limit <= m.capture_slot || (!force && limit - m.capture_slot < FLUSH_SLOTS)) return;
+  static int fd = -1;
+  if (fd < 0) fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) return;
+  shared_lock();
+  std::vector<uint8_t> out;
+  out.reserve(16384);
+  auto drain = [&] {
+    ssize_t ignored = ::write(fd, out.data(), out.size());
+    (void)ignored;
+    out.clear();
+  };
+  for (uint64_t slot = m.capture_slot; slot < limit; ++slot) {
+    uint32_t entry = m.speaker_ring[slot & (SPEAKER_RING_SIZE - 1)].load(std::memory_order_acquire);
+    int16_t sample = 0;
+    uint32_t level = entry & 0xFF;
+    if ((entry >> 8) == (slot & 0xFFFFFF) && level != SPEAKER_SILENT)
+      sample = static_cast<int16_t>((static_cast<int32_t>(level) * 2 - 72) * SPEAKER_AMPLITUDE / 72);
+    out.push_back(sample & 0xFF);
+    out.push_back((sample >> 8) & 0xFF);
+    if (out.size() >= 16384) drain();
+  }
+  drain();
+  m.capture_slot = limit;
+  shared_unlock();
+}
+
+void capture_finish() {
+  MachineState& m = *machine();
+  if (!m.capture_dir[0]) return;
+  capture_speaker_flush(true);
+  std::string path = capture_path("speaker.wav");
+  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  off_t size = lseek(fd, 0, SEEK_END);
+  uint8_t header[WAV_HEADER_SIZE];
+  wav_header(header, size > WAV_HEADER_SIZE ? static_cast<uint32_t>(size - WAV_HEADER_SIZE) : 0);
+  ssize_t ignored = pwrite(fd, header, sizeof header, 0);
+  (void)ignored;
+  ::close(fd);
+}
+
+}  // namespace pc

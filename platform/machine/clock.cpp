@@ -1,0 +1,221 @@
+// Machine time, the timer interrupt's delivery and the pacing of the program.
+#include "platform/machine/clock.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "platform/frontend/capture.h"
+#include "platform/machine/internal.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
+
+namespace pc {
+namespace {
+
+constexpr uint32_t BIOS_TICKS_PER_DAY = 1573040;  // the BIOS rolls its count over at midnight
+constexpr int64_t REAL_SLACK_NS = 5000000;        // how far the program may lag without credit
+constexpr int64_t REAL_SLEEP_THRESHOLD_NS = 1000000;
+
+std::recursive_mutex g_interrupt_lock;
+thread_local bool t_in_handler = false;
+thread_local uint64_t t_handler_time = 0;
+// Real clock: the emulated time the program has spent so far (ns since the machine's epoch).
+int64_t g_program_ns = 0;
+
+uint64_t real_now_clocks(const MachineState& m) {
+  int64_t ns = host_monotonic_ns() - m.epoch_ns;
+  return ns_to_clocks(ns < 0 ? 0 : static_cast<uint64_t>(ns));
+}
+
+bool handler_is_ours(const MachineState& m) {
+  return (m.vector08 >> 16) == own_code_segment() && m.vector08_owner_pid == getpid();
+}
+
+void count_bios_ticks(MachineState& m, uint64_t n) {
+  uint64_t total = m.bios_ticks + n;
+  if (total >= BIOS_TICKS_PER_DAY) {
+    m.bios_midnight = 1;
+    total %= BIOS_TICKS_PER_DAY;
+  }
+  m.bios_ticks = static_cast<uint32_t>(total);
+}
+
+// Virtual clock: move to `until`, delivering interrupts and script events at their moments.
+void advance_virtual(MachineState& m, uint64_t until) {
+  std::lock_guard<std::recursive_mutex> guard(g_interrupt_lock);
+  for (;;) {
+    uint64_t event_at = next_script_time();
+    // Long stretches go in pieces of a second so the speaker capture keeps up with its ring.
+    uint64_t piece_end = m.virtual_now.load() + PIT_CLOCK_HZ;
+    uint64_t stop = std::min({until, event_at, piece_end});
+    deliver_timer_until(stop, true);
+    if (m.virtual_now.load() < stop) m.virtual_now.store(stop);
+    m.processed_until = stop;
+    capture_speaker_flush();
+    if (stop == event_at) deliver_script_until(event_at);
+    if (stop >= until) break;
+  }
+}
+
+uint64_t env_u64(const char* name, uint64_t fallback) {
+  const char* v = std::getenv(name);
+  if (!v || !*v) return fallback;
+  char* end = nullptr;
+  unsigned long long x = std::strtoull(v, &end, 10);
+  return (end && *end == 0 && x > 0) ? x : fallback;
+}
+
+}  // namespace
+
+void interrupt_lock() { g_interrupt_lock.lock(); }
+void interrupt_unlock() { g_interrupt_lock.unlock(); }
+
+uint64_t clock_now() {
+  MachineState& m = *machine();
+  if (m.clock_kind == ClockKind::VIRTUAL) return m.virtual_now.load();
+  return real_now_clocks(m);
+}
+
+bool clock_is_virtual() { return machine()->clock_kind == ClockKind::VIRTUAL; }
+
+uint64_t current_event_time() { return t_in_handler ? t_handler_time : clock_now(); }
+
+void deliver_timer_until(uint64_t until, bool run_handler) {
+  MachineState& m = *machine();
+  while (m.next_irq0_at <= until) {
+    uint64_t at = m.next_irq0_at;
+    uint32_t divisor = m.ch0_divisor ? m.ch0_divisor : SYSTEM_TIMER_DIVISOR;
+    bool masked = (m.pic_mask & 1) != 0;
+    if (masked || m.vector08 == SYSTEM_TIMER_VECTOR) {
+      // The system's handler only counts: deliver every period up to `until` at once.
+      uint64_t n = (until - at) / divisor + 1;
+      if (!masked) count_bios_ticks(m, n);
+      m.next_irq0_at = at + n * divisor;
+      continue;
+    }
+    if (!handler_is_ours(m)) {
+      // Another program's handler: it is never ours to run (spawns wait for sounds to end).
+      m.next_irq0_at = at + divisor;
+      continue;
+    }
+    if (!run_handler) break;
+    uint32_t vector = m.vector08;
+    InterruptHandler handler = handler_for_address(vector);
+    m.next_irq0_at = at + divisor;
+    if (m.clock_kind == ClockKind::VIRTUAL && m.virtual_now.load() < at) m.virtual_now.store(at);
+    t_in_handler = true;
+    t_handler_time = at;
+    if (handler) handler();
+    t_in_handler = false;
+    if (m.vector08 != vector) machine_notify();
+  }
+}
+
+void clock_sync() {
+  MachineState& m = *machine();
+  if (m.clock_kind == ClockKind::VIRTUAL) {
+    advance_virtual(m, m.virtual_now.load());
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> guard(g_interrupt_lock);
+  uint64_t now = real_now_clocks(m);
+  bool ours = handler_is_ours(m);
+  deliver_timer_until(now, false);
+  if (!ours) m.processed_until = now;
+  deliver_script_until(now);
+  capture_speaker_flush();
+}
+
+void clock_spend_ns(uint64_t ns) {
+  machine_check_quit();
+  MachineState& m = *machine();
+  if (m.clock_kind == ClockKind::VIRTUAL) {
+    advance_virtual(m, m.virtual_now.load() + ns_to_clocks(ns));
+    return;
+  }
+  int64_t now = host_monotonic_ns() - m.epoch_ns;
+  g_program_ns = std::max(g_program_ns, now - REAL_SLACK_NS) + static_cast<int64_t>(ns);
+  if (g_program_ns > now + REAL_SLEEP_THRESHOLD_NS) {
+    // The program runs ahead of its emulated speed: sleep, but wake for the window's quit.
+    int64_t until = g_program_ns;
+    while (now < until) {
+      machine_wait_event(m.events.load(), until - now);
+      machine_check_quit();
+      now = host_monotonic_ns() - m.epoch_ns;
+    }
+  }
+  clock_sync();
+}
+
+void clock_poll() {
+  machine_check_quit();
+  MachineState& m = *machine();
+  if (m.clock_kind == ClockKind::VIRTUAL) {
+    advance_virtual(m, m.virtual_now.load() + ns_to_clocks(POLL_COST_NS));
+    return;
+  }
+  // Polls add up; once they are a millisecond ahead of the host, sleep until something happens
+  // (a key, the end of a sound) or the time is caught up.
+  int64_t now = host_monotonic_ns() - m.epoch_ns;
+  g_program_ns = std::max(g_program_ns, now - REAL_SLACK_NS) + static_cast<int64_t>(POLL_COST_NS);
+  if (g_program_ns > now + REAL_SLEEP_THRESHOLD_NS) {
+    uint32_t seen = m.events.load();
+    clock_sync();
+    if (m.events.load() == seen) machine_wait_event(seen, g_program_ns - now);
+    machine_check_quit();
+    int64_t after = host_monotonic_ns() - m.epoch_ns;
+    if (after < g_program_ns) g_program_ns = after;  // woken early: the rest of the wait is not owed
+  }
+  clock_sync();
+}
+
+uint64_t video_pace_bytes_per_second() {
+  static const uint64_t pace = env_u64("KVD_PACE", 1150000);
+  return pace;
+}
+
+void video_written(uint64_t bytes) {
+  MachineState& m = *machine();
+  m.video_seq.fetch_add(1, std::memory_order_relaxed);
+  clock_spend_ns(bytes * 1000000000ull / video_pace_bytes_per_second());
+}
+
+uint32_t bios_tick_count() {
+  clock_sync();
+  return machine()->bios_ticks;
+}
+
+void wait_bios_ticks(uint32_t ticks) {
+  if (ticks == 0) return;
+  MachineState& m = *machine();
+  clock_sync();
+  uint32_t last = m.bios_ticks;
+  uint64_t counted = 0;
+  while (counted < ticks) {
+    machine_check_quit();
+    if (m.clock_kind == ClockKind::VIRTUAL) {
+      // Jump to the next timer interrupt (a handler of ours runs at every one of its ticks).
+      uint64_t target = std::max<uint64_t>(m.next_irq0_at, m.virtual_now.load() + 1);
+      advance_virtual(m, target);
+    } else {
+      uint32_t seen = m.events.load();
+      int64_t now_ns = host_monotonic_ns() - m.epoch_ns;
+      int64_t next_ns = static_cast<int64_t>(clocks_to_ns(m.next_irq0_at));
+      int64_t wait = std::clamp<int64_t>(next_ns - now_ns + 100000, 200000, 5000000);
+      machine_wait_event(seen, wait);
+      clock_sync();
+    }
+    uint32_t now_ticks = m.bios_ticks;
+    counted += (now_ticks + BIOS_TICKS_PER_DAY - last) % BIOS_TICKS_PER_DAY;
+    last = now_ticks;
+  }
+  g_program_ns = std::max<int64_t>(g_program_ns, 0);
+}
+
+uint32_t timer0_divisor() { return machine()->ch0_divisor; }
+
+}  // namespace pc

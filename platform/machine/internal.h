@@ -1,0 +1,58 @@
+// Inside the machine: what its modules share with each other but not with the game.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/machine/pc.h"
+
+namespace pc {
+
+struct MachineState;
+
+// This process's place in the machine.
+uint16_t own_code_segment();
+
+// The machine time of the timer interrupt being handled, or of the present moment.
+uint64_t current_event_time();
+
+// Deliver timer interrupts up to the clock value (the caller holds the interrupt lock). With
+// run_handler false a handler of this program is left to its timer thread.
+void deliver_timer_until(uint64_t until, bool run_handler);
+
+// Key-script events due up to the clock value.
+void deliver_script_until(uint64_t until);
+// When the next script event is due (UINT64_MAX when none).
+uint64_t next_script_time();
+
+// Read KVD_KEYS into the machine (the creator, at creation). Exits with a message naming the
+// line on an error.
+void load_key_script(MachineState& m, const std::string& path);
+// The key word for a script key name ("F1", "Shift+F2", "Alt+199", "a", ...); false if unknown.
+bool script_key_word(const std::string& name, uint16_t& word);
+
+// The speaker: a pulse width written to channel 2 at the machine time.
+void speaker_pulse(uint64_t at_clock, uint16_t pulse_clocks);
+
+// The handler of this program registered under an address (nullptr if none).
+InterruptHandler handler_for_address(uint32_t address);
+
+// The real-clock timer thread of this program (started when its handler takes vector 08h).
+void start_timer_thread();
+
+// The interrupt lock (recursive): held while interrupts are disabled and while the timer
+// interrupt is delivered.
+void interrupt_lock();
+void interrupt_unlock();
+
+// The emulated machine speed for video writes, bytes a second (KVD_PACE).
+uint64_t video_pace_bytes_per_second();
+
+// Typematic timing used for held keys and for "<key>*N" in key scripts.
+uint32_t typematic_delay_ms();
+double typematic_rate_per_second();
+
+// Monotonic host time in nanoseconds.
+int64_t host_monotonic_ns();
+
+}  // namespace pc

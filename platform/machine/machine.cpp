@@ -1,0 +1,230 @@
+// Creating, attaching to and leaving the shared machine.
+#include "platform/machine/machine.h"
+
+#include <fcntl.h>
+#include <linux/futex.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "platform/frontend/capture.h"
+#include "platform/frontend/frontend.h"
+#include "platform/machine/clock.h"
+#include "platform/machine/internal.h"
+#include "platform/machine/pc.h"
+#include "platform/machine/video.h"
+
+namespace pc {
+namespace {
+
+constexpr const char* MACHINE_FD_VARIABLE = "KVD_MACHINE_FD";
+
+MachineState* g_machine = nullptr;
+bool g_creator = false;
+int g_depth = 0;
+uint16_t g_code_segment = 0;
+std::unique_ptr<Frontend> g_frontend;
+bool g_ended = false;
+
+void init_shared_lock(MachineState& m) {
+  pthread_mutexattr_t attr;
+  pthread_mutexattr_init(&attr);
+  pthread_mutexattr_setpshared(&attr, PTHREAD_PROCESS_SHARED);
+  pthread_mutexattr_setrobust(&attr, PTHREAD_MUTEX_ROBUST);
+  pthread_mutex_init(&m.shared_lock, &attr);
+  pthread_mutexattr_destroy(&attr);
+}
+
+void init_state(MachineState& m) {
+  m.magic = MACHINE_MAGIC;
+  m.layout_version = MACHINE_LAYOUT_VERSION;
+  m.creator_pid = getpid();
+  const char* clock = std::getenv("KVD_CLOCK");
+  m.clock_kind = (clock && std::strcmp(clock, "virtual") == 0) ? ClockKind::VIRTUAL : ClockKind::REAL;
+  const char* video = std::getenv("KVD_VIDEO");
+  m.video_kind = (video && std::strcmp(video, "none") == 0) ? VideoKind::NONE : VideoKind::SDL;
+  init_shared_lock(m);
+  m.epoch_ns = host_monotonic_ns();
+  m.virtual_now = 0;
+  m.next_code_segment = 0x1000;
+  m.ch0_divisor = SYSTEM_TIMER_DIVISOR;
+  m.ch0_access = 3;
+  m.ch0_mode = 3;
+  m.next_irq0_at = SYSTEM_TIMER_DIVISOR;
+  m.pic_mask = SYSTEM_PIC_MASK;
+  m.port61 = 0;
+  m.vector08 = SYSTEM_TIMER_VECTOR;
+  m.vector08_owner_pid = 0;
+  m.pending_scan = -1;
+  if (m.clock_kind == ClockKind::REAL) {
+    // The DOS clock starts at the host's time of day.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    m.time_of_day_base = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+  } else {
+    m.time_of_day_base = 0;  // virtual runs start at midnight: the same seeds every run
+  }
+  const char* capture = std::getenv("KVD_CAPTURE");
+  if (capture && *capture) std::snprintf(m.capture_dir, sizeof m.capture_dir, "%s", capture);
+  m.video_mode = MODE_TEXT;
+  uint8_t pal[768];
+  default_palette(pal);
+  std::memcpy(m.palette, pal, sizeof pal);
+  for (auto& cell : m.text) cell = 0x0720;
+  m.cursor_start = 13;
+  m.cursor_end = 14;
+  m.script_count = 0;
+  m.script_next = 0;
+}
+
+MachineState* map_fd(int fd) {
+  void* p = mmap(nullptr, sizeof(MachineState), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+  return p == MAP_FAILED ? nullptr : static_cast<MachineState*>(p);
+}
+
+MachineState* attach_inherited() {
+  const char* fd_text = std::getenv(MACHINE_FD_VARIABLE);
+  if (!fd_text) return nullptr;
+  int fd = std::atoi(fd_text);
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0 || st.st_size != static_cast<off_t>(sizeof(MachineState))) return nullptr;
+  MachineState* m = map_fd(fd);
+  if (!m) return nullptr;
+  if (m->magic != MACHINE_MAGIC || m->layout_version != MACHINE_LAYOUT_VERSION) {
+    munmap(m, sizeof(MachineState));
+    return nullptr;
+  }
+  return m;
+}
+
+MachineState* create_machine() {
+  int fd = memfd_create("kvd-machine", 0);  // inherited by the programs this one spawns
+  if (fd < 0 || ftruncate(fd, sizeof(MachineState)) != 0) {
+    std::fprintf(stderr, "kvd: cannot create the machine: %s\n", std::strerror(errno));
+    std::_Exit(1);
+  }
+  MachineState* m = map_fd(fd);
+  if (!m) {
+    std::fprintf(stderr, "kvd: cannot map the machine: %s\n", std::strerror(errno));
+    std::_Exit(1);
+  }
+  new (m) MachineState();  // the file is zero-filled; this only starts the atomics' lifetimes
+  init_state(*m);
+  std::string fd_text = std::to_string(fd);
+  setenv(MACHINE_FD_VARIABLE, fd_text.c_str(), 1);
+  return m;
+}
+
+void end_of_program() {
+  if (g_ended || !g_machine) return;
+  g_ended = true;
+  MachineState& m = *g_machine;
+  // A sound of ours still playing runs to its end first: the original machine would otherwise
+  // be left with its timer interrupt on a handler in freed memory.
+  if (!m.quit_requested.load() && own_timer_handler_installed()) wait_own_timer_handler_gone();
+  clock_sync();
+  capture_speaker_flush(true);
+  if (g_depth >= 0 && g_depth < 32) m.chain_pids[g_depth] = 0;
+  m.chain_depth.fetch_sub(1);
+  machine_notify();  // the parent waiting in its spawn
+  if (g_creator) {
+    capture_snap("final");
+    capture_finish();
+    if (g_frontend) g_frontend->stop();
+    g_frontend.reset();
+  }
+}
+
+void on_terminate_signal(int) {
+  if (g_machine) {
+    g_machine->quit_requested.store(1);
+    machine_notify();
+  }
+}
+
+}  // namespace
+
+MachineState* machine() {
+  if (!g_machine) machine_start();
+  return g_machine;
+}
+
+bool machine_is_creator() { return g_creator; }
+
+uint16_t own_code_segment() { return g_code_segment; }
+
+void machine_start() {
+  if (g_machine) return;
+  MachineState* m = attach_inherited();
+  if (!m) {
+    m = create_machine();
+    g_creator = true;
+  }
+  g_machine = m;
+  g_depth = m->chain_depth.fetch_add(1);
+  if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = getpid();
+  g_code_segment = static_cast<uint16_t>(m->next_code_segment.fetch_add(0x100));
+  std::atexit(end_of_program);
+  if (g_creator) {
+    std::signal(SIGTERM, on_terminate_signal);
+    std::signal(SIGHUP, on_terminate_signal);
+    const char* keys = std::getenv("KVD_KEYS");
+    if (keys && *keys) load_key_script(*m, keys);
+    capture_start();
+    if (m->video_kind == VideoKind::SDL) g_frontend = make_sdl_frontend();
+    if (!g_frontend) {
+      m->video_kind = VideoKind::NONE;
+      g_frontend = make_headless_frontend();
+    }
+    g_frontend->start();
+  }
+}
+
+void machine_exit(int status) { std::exit(status); }
+
+void shared_lock() {
+  int rc = pthread_mutex_lock(&g_machine->shared_lock);
+  if (rc == EOWNERDEAD) pthread_mutex_consistent(&g_machine->shared_lock);
+}
+
+void shared_unlock() { pthread_mutex_unlock(&g_machine->shared_lock); }
+
+void machine_notify() {
+  MachineState* m = g_machine;
+  if (!m) return;
+  m->events.fetch_add(1);
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m->events), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+}
+
+void machine_wait_event(uint32_t seen_events, int64_t timeout_ns) {
+  MachineState* m = g_machine;
+  if (timeout_ns <= 0) return;
+  struct timespec ts;
+  ts.tv_sec = timeout_ns / 1000000000;
+  ts.tv_nsec = timeout_ns % 1000000000;
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m->events), FUTEX_WAIT, seen_events, &ts, nullptr, 0);
+}
+
+void machine_check_quit() {
+  if (g_machine && g_machine->quit_requested.load(std::memory_order_relaxed)) std::exit(0);
+}
+
+int64_t host_monotonic_ns() {
+  struct timespec ts;
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+}  // namespace pc

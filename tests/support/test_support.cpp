@@ -1,0 +1,155 @@
+#include "tests/support/test_support.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/machine/machine.h"
+
+extern char** environ;
+
+namespace testkit {
+
+namespace fs = std::filesystem;
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (fs::temp_directory_path() / "kvd-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back(0);
+  if (!mkdtemp(buffer.data())) std::abort();
+  path_ = buffer.data();
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+RunResult run_program(const std::string& program, const RunOptions& options) {
+  RunResult result;
+  std::string key_file;
+  if (!options.keys.empty()) {
+    key_file = options.directory + "/.keys";
+    write_text(key_file, options.keys);
+  }
+  std::string output_file = options.directory + "/.output";
+  // The child starts a machine of its own: nothing of this process's machine is inherited.
+  std::vector<std::string> env_strings;
+  for (char** e = environ; *e; ++e) {
+    if (std::strncmp(*e, "KVD_", 4) == 0) continue;
+    env_strings.push_back(*e);
+  }
+  env_strings.push_back("KVD_VIDEO=none");
+  env_strings.push_back(std::string("KVD_CLOCK=") + (options.virtual_clock ? "virtual" : "real"));
+  if (!key_file.empty()) env_strings.push_back("KVD_KEYS=" + key_file);
+  if (!options.capture_dir.empty()) env_strings.push_back("KVD_CAPTURE=" + options.capture_dir);
+  for (const auto& [k, v] : options.env) env_strings.push_back(k + "=" + v);
+  std::vector<char*> envp;
+  for (auto& s : env_strings) envp.push_back(s.data());
+  envp.push_back(nullptr);
+
+  std::vector<std::string> arg_strings{program};
+  arg_strings.insert(arg_strings.end(), options.args.begin(), options.args.end());
+  std::vector<char*> argv;
+  for (auto& s : arg_strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, options.directory.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, output_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  std::string path = options.directory + "/" + program;
+  auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return result;
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
+  result.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+  result.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  auto bytes = read_file(output_file);
+  result.output.assign(bytes.begin(), bytes.end());
+  std::remove(output_file.c_str());
+  if (!key_file.empty()) std::remove(key_file.c_str());
+  return result;
+}
+
+void copy_from_game(const std::string& name, const std::string& directory) {
+  fs::copy_file(fs::path(KVD_GAME_DIR) / name, fs::path(directory) / name, fs::copy_options::overwrite_existing);
+}
+
+bool read_png(const std::string& path, Image& out) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return false;
+  out.width = static_cast<int>(image.width);
+  out.height = static_cast<int>(image.height);
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height);
+  for (size_t i = 0; i < out.pixels.size(); ++i)
+    out.pixels[i] = (uint32_t{rgb[i * 3]} << 16) | (uint32_t{rgb[i * 3 + 1]} << 8) | rgb[i * 3 + 2];
+  return true;
+}
+
+bool read_wav(const std::string& path, Wav& out) {
+  auto data = read_file(path);
+  if (data.size() < 44 || std::memcmp(data.data(), "RIFF", 4) != 0) return false;
+  out.rate = static_cast<int>(data[24] | data[25] << 8 | data[26] << 16 | data[27] << 24);
+  uint32_t bytes = data[40] | data[41] << 8 | data[42] << 16 | static_cast<uint32_t>(data[43]) << 24;
+  if (bytes > data.size() - 44) bytes = static_cast<uint32_t>(data.size() - 44);
+  out.samples.resize(bytes / 2);
+  for (size_t i = 0; i < out.samples.size(); ++i)
+    out.samples[i] = static_cast<int16_t>(data[44 + 2 * i] | data[45 + 2 * i] << 8);
+  return true;
+}
+
+std::vector<uint8_t> read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_file(const std::string& path, const std::vector<uint8_t>& data) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+}
+
+void write_text(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+bool exists(const std::string& path) { return fs::exists(path); }
+
+void start_virtual_machine() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  unsetenv("KVD_MACHINE_FD");
+  unsetenv("KVD_KEYS");
+  unsetenv("KVD_CAPTURE");
+  setenv("KVD_VIDEO", "none", 1);
+  setenv("KVD_CLOCK", "virtual", 1);
+  pc::machine_start();
+}
+
+}  // namespace testkit

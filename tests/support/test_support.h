@@ -1,0 +1,68 @@
+// What the tests share: running the game's programs headless in the virtual clock, in a scratch
+// game directory, and reading their captures back.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testkit {
+
+// A fresh directory under the system's temporary directory, removed by the destructor.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+struct RunResult {
+  int exit_status = -1;
+  double wall_seconds = 0;
+  double cpu_seconds = 0;  // user and system time of the program and the children it waited for
+  std::string output;  // what the program wrote to the host's standard output and error
+};
+
+struct RunOptions {
+  std::string directory;                 // the current directory of the run
+  std::vector<std::string> args;         // after the program's own name
+  std::string keys;                      // key script text ("" for none)
+  std::string capture_dir;               // "" for no captures
+  bool virtual_clock = true;
+  std::vector<std::pair<std::string, std::string>> env;  // further variables
+};
+
+// Run a program file of the directory (e.g. "vosp.ovl") headless as the creator of a fresh
+// machine and wait for it to end.
+RunResult run_program(const std::string& program, const RunOptions& options);
+
+// Copy a file of the built game directory (KVD_GAME_DIR) into another directory.
+void copy_from_game(const std::string& name, const std::string& directory);
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0xRRGGBB
+};
+bool read_png(const std::string& path, Image& out);
+
+struct Wav {
+  int rate = 0;
+  std::vector<int16_t> samples;
+};
+bool read_wav(const std::string& path, Wav& out);
+
+std::vector<uint8_t> read_file(const std::string& path);
+void write_file(const std::string& path, const std::vector<uint8_t>& data);
+void write_text(const std::string& path, const std::string& text);
+bool exists(const std::string& path);
+
+// Make this test process a private headless machine with the virtual clock (once).
+void start_virtual_machine();
+
+}  // namespace testkit
