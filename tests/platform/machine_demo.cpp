@@ -7,10 +7,48 @@
 #include "platform/dos/timing.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
 #include "platform/machine/video.h"
+
+namespace {
+
+// "tone": a bare timer-interrupt handler that sounds a tone for a tenth of a second and then
+// restores the system's vector, started just before the program ends.
+constexpr int TONE_TICKS = 1657;
+int g_ticks = 0;
+uint32_t g_saved_vector = 0;
+
+void tone_handler() {
+  pc::out_port(0x42, (g_ticks / 20) % 2 ? 10 : 62);
+  if (++g_ticks == TONE_TICKS) {
+    pc::set_vector(0x08, g_saved_vector);
+    pc::out_port(0x43, 0x34);
+    pc::out_port(0x40, 0xAE);
+    pc::out_port(0x40, 0x4D);
+    pc::out_port(0x61, pc::in_port(0x61) & 0xFC);
+  }
+}
+
+void start_tone() {
+  pc::disable_interrupts();
+  pc::out_port(0x43, 0x34);
+  pc::out_port(0x40, 72);
+  pc::out_port(0x40, 0);
+  pc::out_port(0x43, 0x90);
+  g_saved_vector = pc::get_vector(0x08);
+  pc::set_vector(0x08, pc::handler_address(tone_handler));
+  pc::out_port(0x61, pc::in_port(0x61) | 3);
+  pc::enable_interrupts();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   pc::machine_start();
+  if (argc > 1 && std::strcmp(argv[1], "tone") == 0) {
+    start_tone();
+    return 0;  // the machine lets the tone run to its end before the program is gone
+  }
   if (argc > 1 && std::strcmp(argv[1], "child") == 0) {
     con::goto_xy(3, 6);
     con::print("Child %d", 2);

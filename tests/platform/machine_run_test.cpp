@@ -15,13 +15,14 @@ struct DemoRun {
   testkit::ScratchDir capture;
   testkit::RunResult result;
 
-  explicit DemoRun(const std::string& keys, bool virtual_clock = true) {
+  explicit DemoRun(const std::string& keys, bool virtual_clock = true, std::vector<std::string> args = {}) {
     fs::copy_file(MACHINE_DEMO, dir.file("demo.ovl"));
     testkit::RunOptions options;
     options.directory = dir.path();
     options.keys = keys;
     options.capture_dir = capture.path();
     options.virtual_clock = virtual_clock;
+    options.args = args;
     result = testkit::run_program("demo.ovl", options);
   }
 };
@@ -76,6 +77,19 @@ TEST(MachineRun, AnUnknownKeyNameIsAnErrorNamingTheLine) {
   EXPECT_EQ(run.result.exit_status, 2);
   EXPECT_NE(run.result.output.find("line 2"), std::string::npos) << run.result.output;
   EXPECT_NE(run.result.output.find("Fx1"), std::string::npos) << run.result.output;
+}
+
+TEST(MachineRun, AProgramEndingDuringItsSoundLetsTheSoundFinish) {
+  for (bool virtual_clock : {true, false}) {
+    DemoRun run("", virtual_clock, {"tone"});
+    ASSERT_EQ(run.result.exit_status, 0) << run.result.output;
+    testkit::Wav wav;
+    ASSERT_TRUE(testkit::read_wav(run.capture.file("speaker.wav"), wav));
+    size_t sounding = 0;
+    for (int16_t s : wav.samples) sounding += s != 0;
+    // 1657 ticks of the tone, each one frame of the capture.
+    EXPECT_NEAR(static_cast<double>(sounding), 1657, virtual_clock ? 1 : 40) << "virtual " << virtual_clock;
+  }
 }
 
 TEST(MachineRun, AKeyWaitInTheRealClockCostsAlmostNoProcessorTime) {
