@@ -135,10 +135,11 @@ int16_t read_image_palette(std::FILE* library, const ImageLocation& where, uint8
 }
 
 int16_t read_image_rows(std::FILE* library, const ImageLocation& where, uint8_t* header128,
-                        const RunSink& sink) {
+                        const RunSink& sink, const HeaderSink& begin) {
   uint8_t header[IMAGE_HEADER_SIZE];
   const int16_t result = fetch_header(library, where, header);
   if (result != KIT_OK) return result;
+  if (begin) begin(header);
   const uint64_t total = pcx_decoded_size(header);
   // Every decoded byte takes at most two bytes of data.
   const std::vector<uint8_t> data = fetch_row_data(library, where, 2 * total);
@@ -162,9 +163,9 @@ int16_t library_read_palette(const LibraryOpener& open, const char* library, con
 }
 
 int16_t library_read_rows(const LibraryOpener& open, const char* library, const char* image,
-                          uint8_t* header128, const RunSink& sink) {
+                          uint8_t* header128, const RunSink& sink, const HeaderSink& begin) {
   return with_image(open, library, image, [&](std::FILE* f, const ImageLocation& where) {
-    return read_image_rows(f, where, header128, sink);
+    return read_image_rows(f, where, header128, sink, begin);
   });
 }
 

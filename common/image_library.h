@@ -62,8 +62,11 @@ int16_t read_image_palette(std::FILE* library, const ImageLocation& where, uint8
 // The decoded rows, run by run, to the sink (height x bytes per line x planes bytes), then the
 // header into header128. The sink may have been called when the result is KIT_SHORT_READ, so a
 // caller that must keep its output collects the runs first and keeps them only on KIT_OK.
+// `begin`, when given, sees the header before the first run (a sink that places the rows needs
+// the picture's geometry).
+using HeaderSink = std::function<void(const uint8_t* header128)>;
 int16_t read_image_rows(std::FILE* library, const ImageLocation& where, uint8_t* header128,
-                        const RunSink& sink);
+                        const RunSink& sink, const HeaderSink& begin = nullptr);
 
 // Opens a library by its path for reading (nullptr when it cannot be opened).
 using LibraryOpener = std::function<std::FILE*(const char* library)>;
@@ -74,6 +77,7 @@ int16_t library_read_header(const LibraryOpener& open, const char* library, cons
 int16_t library_read_palette(const LibraryOpener& open, const char* library, const char* image,
                              uint8_t* palette768);
 int16_t library_read_rows(const LibraryOpener& open, const char* library, const char* image,
-                          uint8_t* header128, const RunSink& sink);
+                          uint8_t* header128, const RunSink& sink,
+                          const HeaderSink& begin = nullptr);
 
 }  // namespace imagelib
