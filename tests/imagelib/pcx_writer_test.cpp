@@ -74,7 +74,8 @@ TEST(PcxDecoder, ReadsBackWhatTheEncoderWrote) {
 
 TEST(PcxDecoder, RefusesATruncatedFileAndKeepsItsOutput) {
   std::vector<uint8_t> pcx = il::encode_pcx(make_picture(8, 8, [](int x, int) { return x; }));
-  pcx.resize(pcx.size() - 20);
+  ASSERT_GT(pcx.size(), 20u);
+  pcx.erase(pcx.end() - 20, pcx.end());
   il::Picture out;
   out.width = 99;
   EXPECT_FALSE(il::decode_pcx(pcx, out));
