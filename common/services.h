@@ -1,0 +1,72 @@
+// The small services every game program links: a file loaded whole into far memory, the sound
+// trigger pair on the sound driver (start only when idle; wait for the end), keyboard flush and
+// wait, the display mode set with a library picture's palette, and 16-bit word fills and copies
+// and single pixels at segment:offset addresses.
+//
+// A segment is given by its base pointer: a far block's start (or any address inside a block)
+// or pc::vga_memory() for segment A000h. Offsets are 16-bit and wrap within the segment as on
+// the original; bytes that would fall past the end of the block (or of the 64 KB of video
+// memory) are not written, nor read.
+#pragma once
+
+#include <cstdint>
+
+#include "common/sound_driver.h"
+
+namespace svc {
+
+constexpr int PALETTE_BYTES = 768;          // 256 entries of 6-bit red, green, blue
+constexpr int DEMO_KEY_POLLS = 15000;       // wait_key's limit in demo mode
+constexpr uint16_t MAX_FILE_LENGTH = 65534; // the block (length + 1) must fit 16 bits
+
+// Tells whether a sample plays (non-zero) or the driver is idle (0). Points at `idle_byte`
+// until the first sample starts, from then on at the driver's busy byte; never reset. Read and
+// write it only through the pointer (the bytes are atomic).
+extern snd::BusyByte idle_byte;
+extern snd::BusyByte* busy_ptr;
+
+extern uint8_t raw_key;                        // the last key byte these services read
+extern uint8_t palette_buffer[PALETTE_BYTES];  // the last palette set_mode_and_palette read
+extern int16_t kit_result;                     // every imaging-kit result; nobody tests it
+extern int16_t demo_mode;                      // the level engine's demo flag (non-zero: demo)
+
+// Which message a file that cannot be loaded prints before the program ends: the plain one, or
+// the one with the path that the loaders of world 7 parts 1 and 3 print.
+enum class FileErrorMessage { PLAIN, NAMED };
+
+// The whole file in a new far block of its length plus one byte; the spare byte is 0. A file
+// that cannot be opened or is longer than MAX_FILE_LENGTH, or a block the arena cannot give,
+// prints "File Error!! - Aborting..." (or "File Error!! <path> - Aborting...") and ends the
+// program with status 0. The caller frees the block with dos::far_free.
+uint8_t* load_whole_file(const char* path, FileErrorMessage message = FileErrorMessage::PLAIN);
+
+// One read of count bytes from an open file handle; the bytes read, 0 on an error.
+uint16_t read_file_block(int handle, uint8_t* buffer, uint16_t count);
+
+// Start the sample when no sample plays; otherwise the request is dropped.
+void play_sample_if_idle(const uint8_t* sample);
+// Wait until the playing sample (if any) has ended.
+void wait_sample_end();
+
+// Read every waiting key byte into raw_key (raw_key keeps its value when none waits).
+void flush_keyboard();
+// Wait for a key and consume it whole (an extended key's 0 and its scan code); in demo mode
+// give up after DEMO_KEY_POLLS polls without reading. raw_key is 0 afterwards.
+void wait_key();
+
+// Set the display type, text mode then its graphics mode (the screen is cleared), and load the
+// palette of the library's picture into palette_buffer and the colour registers. Every kit
+// result goes to kit_result; with a missing picture palette_buffer is loaded unchanged.
+void set_mode_and_palette(int16_t display_type, const char* library, const char* image);
+// The argument order of the hub and the scene programs; the same behaviour.
+void set_mode_and_palette(const char* library, const char* image, int16_t display_type);
+
+// Store the word count times from segment:offset upwards (low byte at the lower address).
+void fill_words(uint8_t* segment, uint16_t offset, uint16_t value, uint16_t count);
+// Copy count words one after the other in ascending order.
+void copy_words(const uint8_t* source_segment, uint16_t source_offset, uint8_t* destination_segment,
+                uint16_t destination_offset, uint16_t count);
+// Store one colour byte (video memory: offset y * 320 + x).
+void put_pixel(uint8_t* segment, uint16_t offset, uint8_t colour);
+
+}  // namespace svc
