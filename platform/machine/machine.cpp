@@ -67,6 +67,8 @@ void init_state(MachineState& m) {
   m.vector08 = SYSTEM_TIMER_VECTOR;
   m.vector08_owner_pid = 0;
   m.pending_scan = -1;
+  // No slot of the speaker ring has been written: every entry reads as silence.
+  for (auto& entry : m.speaker_ring) entry.store(0xFFFFFFFF, std::memory_order_relaxed);
   if (m.clock_kind == ClockKind::REAL) {
     // The DOS clock starts at the host's time of day.
     std::time_t now = std::time(nullptr);
