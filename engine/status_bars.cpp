@@ -1,0 +1,87 @@
+#include "engine/status_bars.h"
+
+#include "common/blitter.h"
+#include "common/services.h"
+#include "engine/image_sets.h"
+#include "engine/level_main.h"
+#include "engine/level_state.h"
+#include "engine/world_operations.h"
+#include "platform/dos/timing.h"
+
+namespace engine {
+namespace {
+
+constexpr int SCREEN_WIDTH = 320;
+
+void fill_bar_rows(int16_t first_row, int16_t last_row, int16_t x, uint16_t value,
+                   uint16_t words) {
+  for (int row = first_row; row <= last_row; ++row) {
+    svc::fill_words(level().bar_segment, static_cast<uint16_t>(row * SCREEN_WIDTH + x), value,
+                    words);
+  }
+}
+
+void draw_ammo_bar(int16_t count, int16_t x, uint16_t colour_word) {
+  if (count < 2) return;
+  fill_bar_rows(AMMO_BAR_TOP, AMMO_BAR_LAST_ROW, x, 0, static_cast<uint16_t>(count / 2 + 1));
+  fill_bar_rows(AMMO_BAR_TOP, AMMO_BAR_LAST_ROW, x, colour_word, static_cast<uint16_t>(count / 2));
+}
+
+[[noreturn]] void die() {
+  LevelState& l = level();
+  fill_bar_rows(ENERGY_BAR_TOP, ENERGY_BAR_LAST_ROW, BAR_X, 0, DEATH_BAR_CLEAR_WORDS);
+  play_player_pose_frames(POSE_HIT_2, 3);
+  play_player_pose_frames(POSE_DEAD, 1);
+  dos::pause_seconds(DEATH_PAUSE_SECONDS);
+  free_player_images();
+  // A damaged record may hold any difficulty; only the division is kept to 1..5.
+  l.record.energy = static_cast<int16_t>(l.record.energy_max / difficulty_divisor(l.record));
+  free_images_and_write_progress();
+  free_level_samples();
+  end_level_program(0);
+}
+
+}  // namespace
+
+void draw_ammo_bars() {
+  const ProgressRecord& r = level().record;
+  draw_ammo_bar(r.bombs, BAR_X, BOMB_BAR_WORD);
+  draw_ammo_bar(r.salt_shots, SALT_BAR_X, SALT_BAR_WORD);
+  draw_ammo_bar(r.missiles, MISSILE_BAR_X, MISSILE_BAR_WORD);
+}
+
+int16_t update_energy_bar() {
+  const int16_t energy = level().record.energy;
+  if (energy > 0) {
+    fill_bar_rows(ENERGY_BAR_TOP, ENERGY_BAR_LAST_ROW, BAR_X, 0, ENERGY_BAR_CLEAR_WORDS);
+    fill_bar_rows(ENERGY_BAR_TOP, ENERGY_BAR_LAST_ROW, BAR_X, ENERGY_BAR_WORD,
+                  static_cast<uint16_t>(energy / 2));
+    return 0;
+  }
+  die();
+}
+
+int16_t play_player_pose_frames(int16_t pose, int16_t count) {
+  LevelState& l = level();
+  for (int16_t frame = 0; frame < count; ++frame) {
+    draw_background();
+    svc::flush_keyboard();
+    update_scenery();
+    svc::flush_keyboard();
+    update_world_objects();
+    svc::flush_keyboard();
+    PlayerState& p = l.player;
+    p.pose = pose;
+    const int16_t w = pose_width(pose), h = pose_height(pose);
+    p.y = static_cast<int16_t>(l.viewport.bottom - 2 - h);
+    blit::blit_sprite(l.player_set.image[pose], l.work_buffer, p.x, p.y,
+                      static_cast<int16_t>(p.x + w), static_cast<int16_t>(p.y + h), 0, 0, w,
+                      blit::WORK_WIDTH, 1, p.facing, 1);
+    blit::present_rect(l.viewport.left, l.viewport.top, l.viewport.left, l.viewport.top,
+                       l.viewport.right, static_cast<int16_t>(l.viewport.bottom - 1));
+    svc::flush_keyboard();
+  }
+  return 0;
+}
+
+}  // namespace engine

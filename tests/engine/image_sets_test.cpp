@@ -1,0 +1,182 @@
+// Image sets: sizes from the picture headers (odd widths stored rounded up to even), the
+// shared pictures and the stage's sets, the player's reset, and the fixed release order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/image_library_writer.h"
+#include "engine/image_sets.h"
+#include "engine/level_main.h"
+#include "engine/level_state.h"
+#include "platform/dos/memory.h"
+#include "platform/kit/kit.h"
+#include "platform/machine/keyboard.h"
+#include "tests/engine/engine_fixtures.h"
+
+namespace {
+
+using engine::level;
+using engine_test::picture_entry;
+
+auto flat(int v) {
+  return [v](int, int) { return v; };
+}
+
+class ImageSetTest : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::vector<imagelib::LibraryEntry> misc;
+    // Widths 11 + n and heights 3 + n tell the pictures apart.
+    const char* names[] = {"exp1", "exp2", "exp3", "exp4", "sorb1", "sorb2", "pod2", "bomb",
+                           "jets", "missile", "velshard", "salt1", "salt2"};
+    for (int n = 0; n < 13; ++n)
+      misc.push_back(picture_entry(std::string(names[n]) + ".pcx", 11 + n, 3 + n, flat(n + 1)));
+    ASSERT_TRUE(imagelib::write_library(file("misc.kvd"), misc));
+    ASSERT_TRUE(imagelib::write_library(
+        file("land.kvd"), {picture_entry("sprite1.pcx", 23, 4, flat(1)),
+                           picture_entry("sprite2.pcx", 24, 5, flat(2)),
+                           picture_entry("blscp1.pcx", 40, 6, flat(3))}));
+    ASSERT_TRUE(imagelib::write_library(
+        file("objs.kvd"), {picture_entry("enem1.pcx", 9, 9, flat(4)),
+                           picture_entry("enem2.pcx", 10, 10, flat(5))}));
+    std::vector<imagelib::LibraryEntry> poses;
+    for (int n = 1; n <= 18; ++n)
+      poses.push_back(picture_entry("dorin" + std::to_string(n) + ".pcx", 20 + n, 40, flat(n)));
+    ASSERT_TRUE(imagelib::write_library(file("dorin.kvd"), poses));
+
+    engine::StageConfig& c = level().config;
+    c.landscape_library = "./land.kvd";
+    c.scenery_prefix = "sprite";
+    c.scenery_images = 2;
+    c.background_prefix = "blscp";
+    c.background_images = 1;
+    c.object_library = "./objs.kvd";
+    c.object_prefix = "enem";
+    c.object_frames = 2;
+    c.door_library = "";
+    c.door_prefix = "";
+    c.image_extension = ".pcx";
+  }
+};
+
+struct SizeCase {
+  const char* name;
+  int picture_width, stored_width;
+};
+
+TEST_F(ImageSetTest, AnOddWidthIsStoredRoundedUpOnceTheBufferIsMadeForTheTrueWidth) {
+  for (const SizeCase c : {SizeCase{"sprite1.pcx", 23, 24}, SizeCase{"sprite2.pcx", 24, 24}}) {
+    SCOPED_TRACE(c.name);
+    engine::ImageSet<2> set{};
+    engine::load_set_image(set, 1, "./land.kvd", c.name);
+    ASSERT_NE(set.image[1], nullptr);
+    EXPECT_EQ(set.width[1], c.stored_width);
+    // The kit sized the buffer from the picture's own width.
+    const int height = set.height[1];
+    EXPECT_EQ(dos::far_block_size(set.image[1]),
+              static_cast<uint32_t>((c.picture_width / 8 + 2) * 8 * height + 128));
+    EXPECT_EQ(set.image[1][128], c.picture_width == 23 ? 1 : 2);
+    engine::free_set_image(set, 1);
+    EXPECT_EQ(set.image[1], nullptr);
+  }
+}
+
+TEST_F(ImageSetTest, AMissingPictureKeepsTheSizesOfTheLastHeaderRead) {
+  engine::ImageSet<2> set{};
+  engine::load_set_image(set, 1, "./objs.kvd", "enem2.pcx");
+  engine::load_set_image(set, 2, "./objs.kvd", "nothing.pcx");
+  EXPECT_EQ(set.width[2], 10);
+  EXPECT_EQ(set.height[2], 10);
+  engine::free_set_image(set, 1);
+  engine::free_set_image(set, 2);
+}
+
+TEST_F(ImageSetTest, TheStageImagesAreTheSharedPicturesAndTheStagesOwnSets) {
+  engine::LevelState& l = level();
+  l.bomb.active = 1;
+  l.bomb.armed = 1;
+  pc::key_push(0x1E61);  // keys typed before the loading are thrown away
+  pc::key_push(0x3920);
+  engine::load_stage_images();
+  EXPECT_FALSE(pc::key_available());
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(l.explosion_set.height[n], 2 + n);
+  EXPECT_EQ(l.refill_set.width[1], 16);  // 15 rounded up
+  EXPECT_EQ(l.exit_set.width[1], 18);
+  EXPECT_EQ(l.bomb_set.height[1], 10);
+  EXPECT_EQ(l.jets_set.height[1], 11);
+  EXPECT_EQ(l.missile_set.height[1], 12);
+  EXPECT_EQ(l.shard_set.height[1], 13);
+  EXPECT_EQ(l.salt_set.height[2], 15);
+  EXPECT_EQ(l.scenery_set.width[1], 24);
+  EXPECT_EQ(l.scenery_set.width[2], 24);
+  EXPECT_EQ(l.scenery_set.image[3], nullptr);
+  EXPECT_EQ(l.object_set.width[1], 10);
+  EXPECT_EQ(l.object_set.height[2], 10);
+  EXPECT_EQ(l.background_set.width[1], 40);
+  EXPECT_EQ(l.door_set.image[1], nullptr);
+  EXPECT_EQ(l.bomb.active, 0);
+  EXPECT_EQ(l.bomb.armed, 0);
+  engine::free_images_and_write_progress();
+}
+
+TEST_F(ImageSetTest, ASetWithNoImagesReadsNoPrefix) {
+  engine::StageConfig& c = level().config;
+  c.scenery_images = 0;
+  c.scenery_prefix = nullptr;
+  c.object_frames = 0;
+  c.object_prefix = nullptr;
+  engine::load_stage_images();
+  EXPECT_EQ(level().scenery_set.image[1], nullptr);
+  EXPECT_EQ(level().object_set.image[1], nullptr);
+  engine::free_images_and_write_progress();
+}
+
+TEST_F(ImageSetTest, ThePlayerStartsStandingAndFacingRightWithHisSequencesCleared) {
+  engine::PlayerState& p = level().player;
+  p = {};
+  p.pose = 3, p.facing = -2, p.took_off = p.lifted = p.rising = p.falling = 1;
+  p.jumping = p.fire_phase = p.contact_counter = p.walk_toggle = p.crouch_phase = 1;
+  p.jets = 1, p.jump_steps = 4, p.on_ground = 1, p.idle_counter = 6;
+  level().shot.active = level().shot.started = 1;
+  engine::load_player_images();
+  EXPECT_EQ(p.pose, engine::POSE_STAND);
+  EXPECT_EQ(p.facing, 2);
+  for (int16_t v : {p.took_off, p.lifted, p.rising, p.falling, p.jumping, p.fire_phase,
+                    p.contact_counter, p.walk_toggle, p.crouch_phase, level().shot.active,
+                    level().shot.started})
+    EXPECT_EQ(v, 0);
+  EXPECT_EQ(p.jets, 1);
+  EXPECT_EQ(p.jump_steps, 4);
+  EXPECT_EQ(p.on_ground, 1);
+  EXPECT_EQ(p.idle_counter, 6);
+  EXPECT_EQ(engine::pose_width(10), 30);
+  EXPECT_EQ(level().player_set.image[10][128], 10);
+  engine::free_player_images();
+  for (int n = 1; n <= 18; ++n) EXPECT_EQ(level().player_set.image[n], nullptr);
+}
+
+TEST_F(ImageSetTest, EverythingAStageHeldIsFreedAndTheRecordWrittenUnlessInDemoMode) {
+  const uint32_t free_before = dos::far_largest_free();
+  engine::LevelState& l = level();
+  for (uint8_t** b : {&l.work_buffer, &l.background_buffer})
+    svc::kit_result = kit::pcx_create_buffer(1, b, 8, 320, 200);
+  engine::load_stage_images();
+  engine::load_player_images();
+  EXPECT_LT(dos::far_largest_free(), free_before);
+  l.record.stage_code = 5;
+  svc::demo_mode = 1;
+  engine::free_player_images();
+  engine::free_images_and_write_progress();
+  EXPECT_EQ(dos::far_largest_free(), free_before);
+  EXPECT_EQ(l.work_buffer, nullptr);
+  EXPECT_EQ(l.background_buffer, nullptr);
+  EXPECT_FALSE(testkit::exists(file("misc2.kvd")));
+  svc::demo_mode = 0;
+  engine::free_images_and_write_progress();  // nothing left to free; the record is written
+  EXPECT_EQ(testkit::read_file(file("misc2.kvd")).size(), 52u);
+  EXPECT_EQ(testkit::read_file(file("misc2.kvd"))[10], 5);
+}
+
+}  // namespace

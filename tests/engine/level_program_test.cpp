@@ -1,0 +1,147 @@
+// A level program run headless in the virtual clock (the engine with a minimal test world):
+// its start without a progress file, the demo argument, the record read, deleted and written
+// back, and the death that writes the reduced energy.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/level_programs.h"
+#include "engine/progress_record.h"
+#include "tests/engine/engine_fixtures.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+constexpr const char* PROGRAM = "engine_test_level.ovl";
+
+class LevelProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::copy_file(std::string(KVD_TEST_BIN_DIR) + "/" + PROGRAM, dir_.file(PROGRAM));
+  }
+  void write_samples() {
+    const engine::LevelProgramInfo& info = engine::level_program_info(engine::LevelProgram::QUESDALE);
+    for (int i = 0; i < info.sample_count; ++i)
+      testkit::write_file(dir_.file(info.samples[i]), engine_test::sample_bytes(40, 1));
+  }
+  void write_record(const engine::ProgressRecord& r) {
+    std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
+    engine::record_to_bytes(r, b.data());
+    testkit::write_file(dir_.file("misc2.kvd"), b);
+  }
+  testkit::RunResult run(std::vector<std::string> args, std::string world = "") {
+    testkit::RunOptions o;
+    o.directory = dir_.path();
+    o.args = std::move(args);
+    if (!world.empty()) o.env.push_back({"TEST_WORLD", world});
+    return testkit::run_program(PROGRAM, o);
+  }
+  std::string log() const {
+    std::ifstream in(dir_.file("world.log"));
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static engine::ProgressRecord sample_record() {
+    engine::ProgressRecord r{};
+    r.missiles = 4, r.bombs = 5, r.salt_shots = 6, r.energy = 70, r.energy_max = 100;
+    r.stage_code = engine::STAGE_WORLD3, r.has_salt_gun = 1, r.difficulty = 3, r.reserved = -321;
+    r.pod(1) = 1;
+    return r;
+  }
+  testkit::ScratchDir dir_;
+};
+
+TEST_F(LevelProgramTest, WithoutAProgressFileAndWithoutDItEndsAtOnceAndLeavesNoFile) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"x"}, {"1", "d"}}) {
+    const testkit::RunResult r = run(args);
+    EXPECT_EQ(r.exit_status, 0);
+    EXPECT_EQ(r.output, "");  // before any sample is loaded: no file-error message either
+    EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
+    EXPECT_FALSE(testkit::exists(dir_.file("world.log")));
+  }
+}
+
+TEST_F(LevelProgramTest, AnyFirstArgumentBeginningWithDReadsDeletesAndWritesNothing) {
+  write_samples();
+  const engine::ProgressRecord stored = sample_record();
+  write_record(stored);
+  const std::vector<uint8_t> before = testkit::read_file(dir_.file("misc2.kvd"));
+  for (const char* arg : {"d", "demo", "dx"}) {
+    SCOPED_TRACE(arg);
+    std::filesystem::remove(dir_.file("world.log"));
+    const testkit::RunResult r = run({arg});
+    EXPECT_EQ(r.exit_status, 0);
+    // World 3's demo record: the salt gun with 20 shots, energy 100 of 100, difficulty 1, pod 1.
+    EXPECT_NE(log().find("record 0 0 20 100 100 1 0 0 0 0 1 0 1 pods 100000000000 file 1 demo 1 "
+                         "samples 15"),
+              std::string::npos)
+        << log();
+    EXPECT_EQ(testkit::read_file(dir_.file("misc2.kvd")), before);
+  }
+  // Without a progress file the demo runs all the same and leaves none.
+  std::filesystem::remove(dir_.file("misc2.kvd"));
+  EXPECT_EQ(run({"d"}).exit_status, 0);
+  EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
+}
+
+TEST_F(LevelProgramTest, ANormalRunReadsAndDeletesTheFileAndTheStageWritesItBack) {
+  write_samples();
+  const engine::ProgressRecord stored = sample_record();
+  write_record(stored);
+  const std::vector<uint8_t> before = testkit::read_file(dir_.file("misc2.kvd"));
+  const testkit::RunResult r = run({"x"});
+  EXPECT_EQ(r.exit_status, 0);
+  // While the stages run no progress file exists.
+  EXPECT_NE(log().find("record 4 5 6 70 100 5 0 0 0 0 1 0 3 pods 100000000000 file 0 demo 0 "
+                       "samples 15"),
+            std::string::npos)
+      << log();
+  EXPECT_EQ(testkit::read_file(dir_.file("misc2.kvd")), before);  // word 13 as read, too
+}
+
+TEST_F(LevelProgramTest, AMissingSampleEndsTheProgramBeforeTheStages) {
+  write_samples();
+  write_record(sample_record());
+  std::filesystem::remove(dir_.file("sf43"));
+  const testkit::RunResult r = run({});
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_FALSE(testkit::exists(dir_.file("world.log")));
+  EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));  // read and deleted, never written
+}
+
+TEST_F(LevelProgramTest, TheDeathWritesEnergyMaxOverDifficultyAndEndsTheProgram) {
+  write_samples();
+  write_record(sample_record());  // difficulty 3, energy_max 100
+  const testkit::RunResult r = run({}, "death");
+  EXPECT_EQ(r.exit_status, 0);
+  const std::vector<uint8_t> b = testkit::read_file(dir_.file("misc2.kvd"));
+  ASSERT_EQ(b.size(), 52u);
+  engine::ProgressRecord written{};
+  engine::record_from_bytes(written, b.data(), b.size());
+  EXPECT_EQ(written.energy, 33);
+  EXPECT_EQ(written.stage_code, engine::STAGE_WORLD3);  // unchanged: the level runs again
+  EXPECT_EQ(written.reserved, -321);
+  // Four death frames (three of pose 14, one of pose 15), each running the world on.
+  const std::string l = log();
+  EXPECT_EQ(l.find("survived"), std::string::npos);
+  int scenery = 0, objects = 0;
+  for (size_t p = 0; (p = l.find("update_scenery", p)) != std::string::npos; ++p) ++scenery;
+  for (size_t p = 0; (p = l.find("update_world_objects", p)) != std::string::npos; ++p) ++objects;
+  EXPECT_EQ(scenery, 4);
+  EXPECT_EQ(objects, 4);
+}
+
+TEST_F(LevelProgramTest, ADeathInDemoModeWritesNoFile) {
+  write_samples();
+  const testkit::RunResult r = run({"d"}, "death");
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
+  EXPECT_EQ(log().find("survived"), std::string::npos);
+}
+
+}  // namespace

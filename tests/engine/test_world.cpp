@@ -1,0 +1,74 @@
+// A minimal world for the level-program tests: the four world operations, each logged to
+// "world.log" in the current directory. TEST_WORLD selects what run_world_stages does:
+//   (unset)  report the record and whether a progress file exists, then write the record as a
+//            stage's end does
+//   death    set up a stage's window and buffers and empty the energy bar
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "common/blitter.h"
+#include "common/services.h"
+#include "engine/level_main.h"
+#include "engine/level_state.h"
+#include "engine/status_bars.h"
+#include "engine/world_operations.h"
+#include "platform/dos/files.h"
+#include "platform/kit/kit.h"
+#include "platform/machine/video.h"
+
+namespace engine {
+namespace {
+
+void log_line(const char* text) {
+  if (std::FILE* f = std::fopen("world.log", "a")) {
+    std::fprintf(f, "%s\n", text);
+    std::fclose(f);
+  }
+}
+
+void report_record() {
+  const ProgressRecord& r = level().record;
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "record %d %d %d %d %d %d %d %d %d %d %d %d %d pods %d%d%d%d%d%d%d%d%d%d%d%d "
+                "file %d demo %d samples %d",
+                r.missiles, r.bombs, r.salt_shots, r.energy, r.energy_max, r.stage_code,
+                r.has_screen_clear, r.screen_clear_charge, r.has_missiles, r.has_bombs,
+                r.has_salt_gun, r.has_jets, r.difficulty, r.pod(1), r.pod(2), r.pod(3), r.pod(4),
+                r.pod(5), r.pod(6), r.pod(7), r.pod(8), r.pod(9), r.pod(10), r.pod(11), r.pod(12),
+                dos::file_exists(PROGRESS_FILE) ? 1 : 0, svc::demo_mode, level().sample_count);
+  log_line(line);
+}
+
+void set_up_window() {
+  LevelState& l = level();
+  l.viewport = {30, 290, 30, 170, 30, 170, 20};
+  l.bar_segment = pc::vga_memory();
+  svc::kit_result = kit::pcx_create_buffer(1, &l.work_buffer, 8, 320, 200);
+  svc::kit_result = kit::pcx_create_buffer(1, &l.background_buffer, 8, 320, 200);
+  l.player.x = 135;
+  l.player.facing = 2;
+}
+
+}  // namespace
+
+void run_world_stages() {
+  log_line("run_world_stages");
+  report_record();
+  const char* mode = std::getenv("TEST_WORLD");
+  if (mode && std::strcmp(mode, "death") == 0) {
+    set_up_window();
+    level().record.energy = 0;
+    update_energy_bar();
+    log_line("survived");  // never reached: the death ends the program
+    return;
+  }
+  free_images_and_write_progress();
+}
+
+void update_world_objects() { log_line("update_world_objects"); }
+void update_scenery() { log_line("update_scenery"); }
+void draw_player_and_present() { log_line("draw_player_and_present"); }
+
+}  // namespace engine
