@@ -19,6 +19,8 @@ namespace {
 constexpr uint32_t BIOS_TICKS_PER_DAY = 1573040;  // the BIOS rolls its count over at midnight
 constexpr int64_t REAL_SLACK_NS = 5000000;        // how far the program may lag without credit
 constexpr int64_t REAL_SLEEP_THRESHOLD_NS = 1000000;
+// A poll loop sleeps once its polls are this far ahead; a key or the end of a sound wakes it.
+constexpr int64_t REAL_POLL_SLEEP_NS = 4000000;
 
 std::recursive_mutex g_interrupt_lock;
 thread_local bool t_in_handler = false;
@@ -162,7 +164,7 @@ void clock_poll() {
   // (a key, the end of a sound) or the time is caught up.
   int64_t now = host_monotonic_ns() - m.epoch_ns;
   g_program_ns = std::max(g_program_ns, now - REAL_SLACK_NS) + static_cast<int64_t>(POLL_COST_NS);
-  if (g_program_ns > now + REAL_SLEEP_THRESHOLD_NS) {
+  if (g_program_ns > now + REAL_POLL_SLEEP_NS) {
     uint32_t seen = m.events.load();
     clock_sync();
     if (m.events.load() == seen) machine_wait_event(seen, g_program_ns - now);
@@ -205,7 +207,7 @@ void wait_bios_ticks(uint32_t ticks) {
       uint32_t seen = m.events.load();
       int64_t now_ns = host_monotonic_ns() - m.epoch_ns;
       int64_t next_ns = static_cast<int64_t>(clocks_to_ns(m.next_irq0_at));
-      int64_t wait = std::clamp<int64_t>(next_ns - now_ns + 100000, 200000, 5000000);
+      int64_t wait = std::clamp<int64_t>(next_ns - now_ns + 100000, 200000, 10000000);
       machine_wait_event(seen, wait);
       clock_sync();
     }

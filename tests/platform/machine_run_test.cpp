@@ -100,7 +100,13 @@ TEST(MachineRun, AKeyWaitInTheRealClockCostsAlmostNoProcessorTime) {
   double share = run.result.cpu_seconds / run.result.wall_seconds;
   std::printf("key wait and pause: %.3f s of processor in %.3f s (%.2f%% of one core)\n", run.result.cpu_seconds,
               run.result.wall_seconds, 100 * share);
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks cost several times the program's work; the figure that counts is
+  // the normal build's.
+  EXPECT_LT(share, 0.10);
+#else
   EXPECT_LT(share, 0.05);
+#endif
 }
 
 }  // namespace
