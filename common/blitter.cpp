@@ -1,5 +1,6 @@
 #include "common/blitter.h"
 
+#include <bit>
 #include <cstring>
 
 #include "platform/dos/memory.h"
@@ -8,6 +9,8 @@
 
 namespace blit {
 namespace {
+
+static_assert(std::endian::native == std::endian::little, "the pair reads assume little-endian words");
 
 constexpr uint32_t SEGMENT_BYTES = 65536;  // what a 16-bit offset reaches
 
@@ -69,7 +72,16 @@ void draw_row_forward(const Buffer& src, uint32_t s, const Buffer& dst, uint32_t
   if (s + n <= src.extent && d + n <= dst.extent) {
     const uint8_t* from = src.base + s;
     uint8_t* to = dst.base + d;
-    for (uint32_t i = 0; i < n; ++i) {
+    // Sixteen pixels at a time as a select, which the compiler turns into vector blends.
+    uint32_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      uint8_t in[16], out[16];
+      std::memcpy(in, from + i, 16);
+      std::memcpy(out, to + i, 16);
+      for (int k = 0; k < 16; ++k) out[k] = in[k] == key ? out[k] : in[k];
+      std::memcpy(to + i, out, 16);
+    }
+    for (; i < n; ++i) {
       const uint8_t v = from[i];
       if (v != key) to[i] = v;
     }
@@ -92,7 +104,23 @@ void draw_row_mirrored(const Buffer& src, uint32_t s, const Buffer& dst, uint32_
   if (s >= lowest && s + 2 <= src.extent && d + 2 * n <= dst.extent) {
     const uint8_t* from = src.base + s;
     uint8_t* to = dst.base + d;
-    for (uint32_t p = 0; p < n; ++p) {
+    // Eight pairs at a time: the sixteen bytes below and at the word, reversed.
+    uint32_t p = 0;
+    for (; p + 8 <= n; p += 8) {
+      uint64_t low, high;
+      std::memcpy(&low, from - 14, 8);
+      std::memcpy(&high, from - 6, 8);
+      // Byte-reversed halves in swapped order turn the sixteen bytes around (little-endian).
+      const uint64_t turned_halves[2] = {__builtin_bswap64(high), __builtin_bswap64(low)};
+      uint8_t turned[16], out[16];
+      std::memcpy(turned, turned_halves, 16);
+      std::memcpy(out, to, 16);
+      for (int k = 0; k < 16; ++k) out[k] = turned[k] == key ? out[k] : turned[k];
+      std::memcpy(to, out, 16);
+      from -= 16;
+      to += 16;
+    }
+    for (; p < n; ++p) {
       const uint8_t hi = from[1], lo = from[0];
       if (hi != key) to[0] = hi;
       if (lo != key) to[1] = lo;

@@ -199,6 +199,27 @@ TEST_F(BlitterTest, AMirroredSpriteMatchesItsUnmirroredSelfTurnedAround) {
   for (int j = 0; j <= 15; ++j) EXPECT_EQ(pixel(work(), 100 + j, 112), pixel(work(), 117 - j, 110));
 }
 
+TEST_F(BlitterTest, WideKeyedSpritesLeaveTheirKeyPixelsOutAtTheMappedColumns) {
+  // 44 columns: several runs of sixteen pixels a row, in both directions; every fifth pixel
+  // of a row is the key 3 (pixel (1, 0) is 3).
+  auto code = [](int x, int y) { return (x + y) % 5 == 1 ? 3 : column_code(x % 15, y); };
+  uint8_t* sprite = keep(make_image(44, 6, code));
+  blit::blit_sprite(sprite, work(), 60, 120, 104, 126, 0, 0, 44, 320, 1, 2, 1);
+  blit::blit_sprite(sprite, work(), 160, 120, 204, 126, 0, 0, 44, 320, 1, -2, 1);
+  for (int y = 0; y < 6; ++y) {
+    for (int j = 0; j < 42; ++j) {
+      const int stored = code(j, y);
+      ASSERT_EQ(pixel(work(), 60 + j, 120 + y), stored == 3 ? WORK_FILL : stored) << j << "," << y;
+    }
+    for (int j = 0; j < 40; ++j) {
+      const int shown = code(41 - j, y);
+      ASSERT_EQ(pixel(work(), 160 + j, 120 + y), shown == 3 ? WORK_FILL : shown) << j << "," << y;
+    }
+    EXPECT_EQ(pixel(work(), 102, 120 + y), WORK_FILL);
+    EXPECT_EQ(pixel(work(), 200, 120 + y), WORK_FILL);
+  }
+}
+
 // --- The hub's and the intro's clip window --------------------------------------------------
 
 TEST_F(BlitterTest, TheClipWindowVariantNeverReachesClipBottomAndCutsAtClipRightPlusFour) {
