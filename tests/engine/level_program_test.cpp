@@ -3,6 +3,7 @@
 // back, and the death that writes the reduced energy.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,6 +103,11 @@ TEST_F(LevelProgramTest, ANormalRunReadsAndDeletesTheFileAndTheStageWritesItBack
             std::string::npos)
       << log();
   EXPECT_EQ(testkit::read_file(dir_.file("misc2.kvd")), before);  // word 13 as read, too
+  // The free-memory figure was taken before the samples were loaded: the two figures differ at
+  // least by the fifteen samples' blocks.
+  long at_start = 0, now = 0;
+  ASSERT_EQ(std::sscanf(log().substr(log().find("memory")).c_str(), "memory %ld %ld", &at_start, &now), 2);
+  EXPECT_GE(at_start - now, 15 * static_cast<long>(engine_test::sample_bytes(40, 1).size() + 1));
 }
 
 TEST_F(LevelProgramTest, AMissingSampleEndsTheProgramBeforeTheStages) {

@@ -32,12 +32,14 @@ void report_record() {
   char line[256];
   std::snprintf(line, sizeof line,
                 "record %d %d %d %d %d %d %d %d %d %d %d %d %d pods %d%d%d%d%d%d%d%d%d%d%d%d "
-                "file %d demo %d samples %d",
+                "file %d demo %d samples %d memory %ld %ld",
                 r.missiles, r.bombs, r.salt_shots, r.energy, r.energy_max, r.stage_code,
                 r.has_screen_clear, r.screen_clear_charge, r.has_missiles, r.has_bombs,
                 r.has_salt_gun, r.has_jets, r.difficulty, r.pod(1), r.pod(2), r.pod(3), r.pod(4),
                 r.pod(5), r.pod(6), r.pod(7), r.pod(8), r.pod(9), r.pod(10), r.pod(11), r.pod(12),
-                dos::file_exists(PROGRESS_FILE) ? 1 : 0, svc::demo_mode, level().sample_count);
+                dos::file_exists(PROGRESS_FILE) ? 1 : 0, svc::demo_mode, level().sample_count,
+                static_cast<long>(level().free_memory_at_start),
+                static_cast<long>(kit::pcx_largest_free_block(1)));
   log_line(line);
 }
 

@@ -227,3 +227,27 @@ TEST_F(ScrollTest, OneRowWorldsUseRow186AndNoGoalOrPlayerDotWhereNoneIsSet) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level's draw_background takes its ground line from the level tables.
+TEST_F(ScrollTest, TheLevelsBackgroundTakesTheGroundLineFromTheTables) {
+  engine::LevelState& l = level();
+  l.rooms.last_row = 0;
+  l.config.ground_line = 1;
+  l.config.floor_safe = 1;
+  l.background_objects[1].y = 10;  // not below top: the band lies below object 3
+  l.background_objects[3].y = 90;
+  l.background_set.height[3] = 40;
+  l.viewport.wrap_x = 30;
+  l.work_buffer = keep(engine_test::make_work_buffer(0xEE));
+  l.background_buffer = keep(engine_test::make_image(320, 200, [](int, int y) { return y; }));
+  engine::draw_background();
+  // G = 90 + 40 - 25 = 105: rows 105..170 drawn.
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 104), 0xEE);
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 105), 105);
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 170), 170);
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 171), 0xEE);
+}
+
+}  // namespace
