@@ -8,7 +8,7 @@
 
 namespace pc {
 
-extern const uint8_t FONT_8X8[256][8];
-extern const uint8_t FONT_8X16[256][16];
+extern const uint8_t (&FONT_8X8)[256][8];
+extern const uint8_t (&FONT_8X16)[256][16];
 
 }  // namespace pc

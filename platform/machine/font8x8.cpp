@@ -4,18 +4,12 @@
 // but the underscore, so letters never touch. Vertical strokes are two pixels wide to read well
 // at 320 x 200. Shades, blocks and single box lines fill or cross the whole cell.
 #include "platform/machine/font.h"
+#include "platform/machine/font_strips.h"
 
 namespace pc {
 namespace {
 
-constexpr int ROWS = 8;
-
-// A strip of consecutive characters drawn side by side: every row string holds that scan line
-// of each glyph, eight cells of '#' (ink) or '.' (paper), glyphs apart by one space.
-struct Strip {
-    int first;  // character code of the leftmost glyph
-    const char* rows[ROWS];
-};
+using Strip = font_strips::Strip<8>;
 
 constexpr Strip STRIPS[] = {
     {' ', {  // space ! " # $ % & '
@@ -190,65 +184,10 @@ constexpr Strip STRIPS[] = {
     }},
 };
 
-struct Table {
-    uint8_t glyph[256][ROWS];
-};
-
-constexpr int length(const char* text) {
-    int n = 0;
-    while (text[n] != '\0') ++n;
-    return n;
-}
-
-// Reads the strips into bytes; a badly drawn strip stops the compiler at the throw.
-constexpr Table build() {
-    Table table{};
-    bool drawn[256]{};
-    for (const Strip& strip : STRIPS) {
-        const int width = length(strip.rows[0]);
-        if ((width + 1) % 9 != 0) throw "a strip row must hold whole glyphs";
-        const int count = (width + 1) / 9;
-        if (strip.first < 0 || strip.first + count > 256) throw "character code out of range";
-        for (int g = 0; g < count; ++g) {
-            if (drawn[strip.first + g]) throw "character drawn twice";
-            drawn[strip.first + g] = true;
-        }
-        for (int row = 0; row < ROWS; ++row) {
-            const char* line = strip.rows[row];
-            if (length(line) != width) throw "the rows of a strip differ in length";
-            for (int g = 0; g < count; ++g) {
-                if (g > 0 && line[g * 9 - 1] != ' ') throw "glyphs must be one space apart";
-                uint8_t bits = 0;
-                for (int x = 0; x < 8; ++x) {
-                    const char cell = line[g * 9 + x];
-                    if (cell == '#') bits = static_cast<uint8_t>(bits | (0x80 >> x));
-                    else if (cell != '.') throw "a cell must be '#' or '.'";
-                }
-                table.glyph[strip.first + g][row] = bits;
-            }
-        }
-    }
-    return table;
-}
-
-constexpr Table TABLE = build();
+constexpr font_strips::Table<8> TABLE = font_strips::build(STRIPS);
 
 }  // namespace
 
-// The array itself must be spelled out element by element; these expand to all 256 glyphs.
-#define KVD_GLYPH(c)                                                                    \
-    {TABLE.glyph[c][0], TABLE.glyph[c][1], TABLE.glyph[c][2], TABLE.glyph[c][3],       \
-     TABLE.glyph[c][4], TABLE.glyph[c][5], TABLE.glyph[c][6], TABLE.glyph[c][7]}
-#define KVD_GLYPH4(c) KVD_GLYPH(c), KVD_GLYPH(c + 1), KVD_GLYPH(c + 2), KVD_GLYPH(c + 3)
-#define KVD_GLYPH16(c) KVD_GLYPH4(c), KVD_GLYPH4(c + 4), KVD_GLYPH4(c + 8), KVD_GLYPH4(c + 12)
-#define KVD_GLYPH64(c) KVD_GLYPH16(c), KVD_GLYPH16(c + 16), KVD_GLYPH16(c + 32), KVD_GLYPH16(c + 48)
-
-const uint8_t FONT_8X8[256][8] = {KVD_GLYPH64(0), KVD_GLYPH64(64), KVD_GLYPH64(128),
-                                  KVD_GLYPH64(192)};
-
-#undef KVD_GLYPH64
-#undef KVD_GLYPH16
-#undef KVD_GLYPH4
-#undef KVD_GLYPH
+const uint8_t (&FONT_8X8)[256][8] = TABLE.glyph;
 
 }  // namespace pc
