@@ -1,0 +1,99 @@
+// kvd_datagen: writes every image library and sound file of the game into a directory.
+//
+//   kvd_datagen --out <game dir> [--speech <wav>] [--list]
+//
+// --speech names the speech synthesiser's recording of the ship computer (made by the build);
+// without it the voice is synthesised here. --list prints each file with its size. A file whose
+// bytes are unchanged is left alone, so its time stamp only moves when its content does.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "common/image_library_writer.h"
+#include "data/gen/recipes.h"
+
+namespace {
+
+std::vector<uint8_t> read_all(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return {};
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
+// Moves `fresh` over `path` unless the two already hold the same bytes.
+bool settle(const std::string& fresh, const std::string& path) {
+  if (read_all(fresh) == read_all(path) && !read_all(path).empty()) return std::remove(fresh.c_str()) == 0;
+  return std::rename(fresh.c_str(), path.c_str()) == 0;
+}
+
+bool write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+  std::ofstream f(path, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string out_dir;
+  datagen::GeneratorInputs inputs;
+  bool list = false;
+  for (int i = 1; i < argc; ++i) {
+    if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out_dir = argv[++i];
+    else if (!std::strcmp(argv[i], "--speech") && i + 1 < argc) inputs.speech_wav = argv[++i];
+    else if (!std::strcmp(argv[i], "--list")) list = true;
+    else {
+      std::fprintf(stderr, "usage: kvd_datagen --out <dir> [--speech <wav>] [--list]\n");
+      return 2;
+    }
+  }
+  if (out_dir.empty()) {
+    std::fprintf(stderr, "kvd_datagen: --out is required\n");
+    return 2;
+  }
+  datagen::set_generator_inputs(inputs);
+
+  int failures = 0;
+  for (const datagen::LibraryRecipe& recipe : datagen::library_recipes()) {
+    std::vector<datagen::NamedPicture> pictures;
+    try {
+      pictures = recipe.build();
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "kvd_datagen: %s: %s\n", recipe.file.c_str(), e.what());
+      ++failures;
+      continue;
+    }
+    std::vector<imagelib::LibraryEntry> entries;
+    for (const datagen::NamedPicture& p : pictures) {
+      imagelib::LibraryEntry e{p.name, imagelib::encode_pcx(p.picture)};
+      if (e.pcx.empty()) {
+        std::fprintf(stderr, "kvd_datagen: %s in %s cannot be encoded\n", p.name.c_str(), recipe.file.c_str());
+        ++failures;
+      }
+      entries.push_back(std::move(e));
+    }
+    const std::string path = out_dir + "/" + recipe.file;
+    if (!imagelib::write_library(path + ".new", entries) || !settle(path + ".new", path)) {
+      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
+      ++failures;
+    } else if (list) {
+      std::printf("%-14s %7zu bytes, %zu pictures\n", recipe.file.c_str(), read_all(path).size(), entries.size());
+    }
+  }
+  for (const datagen::SoundRecipe& recipe : datagen::sound_recipes()) {
+    const std::vector<uint8_t> bytes = recipe.build();
+    const std::string path = out_dir + "/" + recipe.file;
+    if (!write_bytes(path + ".new", bytes) || !settle(path + ".new", path)) {
+      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
+      ++failures;
+    } else if (list) {
+      const double seconds = (bytes.size() - 33) / (16572.0 / bytes[5]);
+      std::printf("%-14s %7zu bytes, %.3f s\n", recipe.file.c_str(), bytes.size(), seconds);
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}

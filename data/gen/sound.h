@@ -1,0 +1,87 @@
+// Sound synthesis for the game's sound files: a wave of float samples in -1..1 at the file's
+// rate, oscillators that keep their phase through pitch sweeps, seeded noise, filters and
+// envelopes, and the encoder to the sound-file format (a 32-byte header whose byte 5 is the
+// driver ticks per sample, then one pulse width 1..72 per sample, then a single 0 byte).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "data/gen/rng.h"
+
+namespace datagen {
+
+// The driver's tick rate while a sound plays: 1193182 Hz / divisor 72.
+constexpr double DRIVER_TICK_HZ = 16572.0;
+constexpr uint8_t TICKS_8286_HZ = 2;
+constexpr uint8_t TICKS_5524_HZ = 3;
+constexpr int SOUND_HEADER_BYTES = 32;
+constexpr int SOUND_TICKS_OFFSET = 5;
+constexpr int PULSE_MIN = 1, PULSE_MAX = 72;
+constexpr int SOUND_FILE_LIMIT_BYTES = 65535;  // the loader's 16-bit length + 1
+
+inline double sample_rate(uint8_t ticks) { return DRIVER_TICK_HZ / ticks; }
+
+struct Wave {
+  double rate = sample_rate(TICKS_8286_HZ);
+  std::vector<float> s;
+  double seconds() const { return s.size() / rate; }
+};
+
+// `seconds` of samples, each fn(t) with t the time in seconds.
+Wave synth(double seconds, const std::function<double(double t)>& fn,
+           double rate = sample_rate(TICKS_8286_HZ));
+// a followed by b.
+Wave join(const Wave& a, const Wave& b);
+// b added into a from `at` seconds on (a grows as needed).
+void mix_into(Wave& a, const Wave& b, double at, double gain = 1.0);
+
+// An oscillator whose phase carries on when its frequency changes.
+class Osc {
+ public:
+  explicit Osc(double rate = sample_rate(TICKS_8286_HZ)) : rate_(rate) {}
+  double sine(double hz);
+  double square(double hz, double duty = 0.5);
+  double saw(double hz);
+  double triangle(double hz);
+
+ private:
+  double step(double hz);
+  double rate_, phase_ = 0;
+};
+
+// Seeded white noise and a low-passed version of it.
+class Noise {
+ public:
+  explicit Noise(uint64_t seed, double rate = sample_rate(TICKS_8286_HZ)) : rng_(seed), rate_(rate) {}
+  double white() { return rng_.uniform() * 2 - 1; }
+  double low(double cutoff_hz);
+
+ private:
+  Rng rng_;
+  double rate_, state_ = 0;
+};
+
+// A two-pole band-pass resonator (for formants and ringing bodies).
+class Resonator {
+ public:
+  explicit Resonator(double rate = sample_rate(TICKS_8286_HZ)) : rate_(rate) {}
+  double run(double in, double centre_hz, double bandwidth_hz);
+
+ private:
+  double rate_, y1_ = 0, y2_ = 0;
+};
+
+// Envelopes and curves over t in seconds.
+double decay(double t, double tau);  // e^(-t / tau)
+double attack_release(double t, double attack, double length, double release);
+double glide(double from, double to, double fraction);  // exponential sweep, fraction 0..1
+
+// Peak-normalised to `peak`, with 3 ms fades at both ends so no sound starts or ends in a click.
+void normalise(Wave& w, double peak = 0.95);
+
+// The sound file: header, pulses (amplitude a -> width 36 - 35a, kept in 1..72), final 0.
+std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks = TICKS_8286_HZ);
+
+}  // namespace datagen

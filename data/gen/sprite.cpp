@@ -1,0 +1,23 @@
+#include "data/gen/sprite.h"
+
+#include <stdexcept>
+
+#include "data/gen/paint.h"
+
+namespace datagen {
+
+void check_sprite(const Canvas& c, const std::string& name) {
+  if (c.width() < 5 || c.height() < 1) throw std::runtime_error(name + ": too small for a sprite");
+  for (int y = 0; y < c.height(); ++y)
+    for (int x : {0, 1, c.width() - 2, c.width() - 1})
+      if (c.at(x, y) != CLEAR)
+        throw std::runtime_error(name + ": drawn in a margin column (" + std::to_string(x) + ", " +
+                                 std::to_string(y) + ")");
+}
+
+void finish_sprite(Canvas& c, uint8_t outline_colour, const std::string& name) {
+  outline(c, outline_colour);
+  check_sprite(c, name);
+}
+
+}  // namespace datagen
