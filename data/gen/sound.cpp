@@ -75,6 +75,13 @@ double glide(double from, double to, double fraction) {
   return from * std::pow(to / from, std::clamp(fraction, 0.0, 1.0));
 }
 
+void press(Wave& w, double drive) {
+  float top = 0;
+  for (float v : w.s) top = std::max(top, std::fabs(v));
+  if (top <= 0) return;
+  for (float& v : w.s) v = static_cast<float>(std::tanh(drive * v / top) / std::tanh(drive));
+}
+
 void normalise(Wave& w, double peak) {
   float top = 0;
   for (float v : w.s) top = std::max(top, std::fabs(v));

@@ -78,6 +78,10 @@ double decay(double t, double tau);  // e^(-t / tau)
 double attack_release(double t, double attack, double length, double release);
 double glide(double from, double to, double fraction);  // exponential sweep, fraction 0..1
 
+// Soft clipping that presses the quiet parts up (tanh with the given drive, peak kept at 1):
+// noisy sounds carry on the speaker as loud as the tonal ones.
+void press(Wave& w, double drive);
+
 // Peak-normalised to `peak`, with 3 ms fades at both ends so no sound starts or ends in a click.
 void normalise(Wave& w, double peak = 0.95);
 

@@ -38,7 +38,7 @@ Wave speaker_voice(Wave w) {
     const double x = w.s[i];
     prev_out = a * (prev_out + x - prev_in);
     prev_in = x;
-    const double pressed = std::tanh(prev_out * 3.2) / std::tanh(3.2);
+    const double pressed = std::tanh(prev_out * 4.5) / std::tanh(4.5);
     w.s[i] = static_cast<float>(pressed * (0.85 + 0.15 * ring.sine(55)));
   }
   return w;

@@ -18,6 +18,7 @@ std::vector<uint8_t> mfir() {
     const double f = glide(1900, 320, t / 0.14);
     return 0.75 * o.square(f, 0.3) * decay(t, 0.05) + 0.3 * n.white() * decay(t, 0.012);
   });
+  press(w, 1.5);
   normalise(w);
   return encode_sound(w);
 }
@@ -29,6 +30,7 @@ std::vector<uint8_t> sf36s() {
   Wave w = synth(0.11, [&](double t) {
     return 0.8 * n.low(2600) * decay(t, 0.025) + 0.6 * o.triangle(glide(260, 120, t / 0.11)) * decay(t, 0.04);
   });
+  press(w, 3.0);
   normalise(w);
   return encode_sound(w);
 }
@@ -43,6 +45,7 @@ std::vector<uint8_t> sf36l() {
     const double crackle = (m.white() > 0.93 ? 1.0 : 0.0) * decay(t, 0.15);
     return 0.8 * rumble + 0.55 * thump + 0.35 * crackle;
   });
+  press(w, 3.5);
   normalise(w);
   return encode_sound(w);
 }
@@ -104,6 +107,7 @@ std::vector<uint8_t> sf33() {
 std::vector<uint8_t> sf9() {
   Osc a, b;
   Wave w = synth(0.13, [&](double t) { return (0.7 * a.sine(2093) + 0.3 * b.sine(3136)) * decay(t, 0.035); });
+  press(w, 2.0);
   normalise(w);
   return encode_sound(w);
 }

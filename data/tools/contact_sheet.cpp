@@ -191,6 +191,9 @@ void stage_w3(const std::string& game, const std::string& out) {
       blit_centred(work, find(misc, "sorb1.pcx"), 60, 150);
       blit(work, find(misc, "salt1.pcx"), 175, 75);
       for (int i = 0; i < 10; ++i) work.at(200 + i, 110) = 0x0E;
+      // A second hero flying on the jets: the flame hangs at (x - 5, y + 45), facing left too.
+      blit(work, find(dorin, "dorin10.pcx"), 170, 118, true);
+      blit(work, find(misc, "jets.pcx"), 165, 118 + 45);
     }
     present(screen, work, 30, 30, 290, 170);
     bars(screen, variant ? 250 : 100, 20, 40, 75);
