@@ -267,9 +267,14 @@ LevelState& level();
 // Back to the all-zero start of a program run (the blitter bound to it); for tests and entry.
 void reset_level_state();
 
-// Player pose image p's width and height.
-inline int16_t pose_width(int16_t p) { return level().player_set.width[p]; }
-inline int16_t pose_height(int16_t p) { return level().player_set.height[p]; }
+// Player pose image p's width and height; 0 for a number beyond the set (the walk step takes a
+// sinking pose past 18 until the drawing brings it back).
+inline int16_t pose_width(int16_t p) {
+  return (p >= 0 && p <= PLAYER_POSES) ? level().player_set.width[p] : 0;
+}
+inline int16_t pose_height(int16_t p) {
+  return (p >= 0 && p <= PLAYER_POSES) ? level().player_set.height[p] : 0;
+}
 
 // The loaded sample of that name; the program must have it in its list.
 const uint8_t* sample_named(const char* name);
