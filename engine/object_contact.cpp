@@ -1,0 +1,333 @@
+#include "engine/object_contact.h"
+
+#include <vector>
+
+#include "common/blitter.h"
+#include "common/services.h"
+#include "engine/beam.h"
+#include "engine/image_sets.h"
+#include "engine/level_main.h"
+#include "engine/level_state.h"
+#include "engine/progress_record.h"
+#include "engine/status_bars.h"
+#include "platform/dos/console.h"
+#include "platform/dos/process.h"
+#include "platform/dos/timing.h"
+#include "platform/kit/kit.h"
+
+namespace engine {
+namespace {
+
+constexpr int16_t NEVER_MIRRORED = 2;
+
+// rand() x n / 32767 in 32 bits: 0..n, n itself only for rand() = 32767.
+int16_t random_number(int16_t n) {
+  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
+}
+
+int16_t frame_width(const LevelObject& o) {
+  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.width[o.frame] : 0;
+}
+
+int16_t frame_height(const LevelObject& o) {
+  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.height[o.frame] : 0;
+}
+
+// A picture as this step draws it: its buffer and size (null when the state has none).
+struct Picture {
+  const uint8_t* image = nullptr;
+  int16_t width = 0;
+  int16_t height = 0;
+};
+
+template <int N>
+Picture picture_of(const ImageSet<N>& set, int n) {
+  return {set.image[n], set.width[n], set.height[n]};
+}
+
+// What an object at 0 hit points shows in each state.
+Picture state_picture(int16_t state) {
+  const LevelState& l = level();
+  switch (state) {
+    case 1: case 2: case 3: case PICKUP_ENERGY: return picture_of(l.explosion_set, state);
+    case PICKUP_SALT_SHOTS: return picture_of(l.salt_set, 1);
+    case PICKUP_BOMBS: return picture_of(l.bomb_set, 1);
+    case PICKUP_MISSILES: return picture_of(l.missile_set, 1);
+    case PICKUP_SCREEN_CLEAR: return picture_of(l.shard_set, 1);
+    case PICKUP_EXIT: return picture_of(l.exit_set, 1);
+    case PICKUP_ENERGY_REFILL: return picture_of(l.refill_set, 1);
+    case PICKUP_AMMO_REFILL: return picture_of(l.refill_set, 2);
+    default: return {};
+  }
+}
+
+// The height H an object in a state other than alive counts with in the contact test. An
+// intangible object (and any state without a picture of its own) counts with its frame.
+int16_t contact_height(const LevelObject& o) {
+  const LevelState& l = level();
+  switch (o.state) {
+    case 1: case 2: case 3: case PICKUP_ENERGY: return l.explosion_set.height[o.state];
+    case PICKUP_SALT_SHOTS: return l.salt_set.height[1];
+    case PICKUP_BOMBS: return l.bomb_set.height[1];
+    case PICKUP_MISSILES: return l.missile_set.height[1];
+    case PICKUP_SCREEN_CLEAR: return l.shard_set.height[1];
+    case PICKUP_EXIT: case PICKUP_JETS: case PICKUP_BOMB_WEAPON: return l.exit_set.height[1];
+    case PICKUP_ENERGY_REFILL: case PICKUP_AMMO_REFILL: return l.refill_set.height[1];
+    default: return frame_height(o);
+  }
+}
+
+bool touches_player(const LevelObject& o) {
+  const PlayerState& p = level().player;
+  const int w = pose_width(p.pose), h = pose_height(p.pose);
+  const int box_top = p.y + PLAYER_CONTACT_INSET_PX;
+  const int box_bottom = p.y + h - PLAYER_CONTACT_INSET_PX;
+  if (o.state == OBJECT_ALIVE) {
+    return p.x + w > o.x - LIVE_CONTACT_HALF_WIDTH_PX && o.x + LIVE_CONTACT_HALF_WIDTH_PX > p.x &&
+           box_bottom > o.y && o.y + frame_height(o) > box_top;
+  }
+  const int half = contact_height(o) / 2;
+  return p.x + w > o.x - PICKUP_CONTACT_HALF_WIDTH_PX && o.x + PICKUP_CONTACT_HALF_WIDTH_PX > p.x &&
+         o.y - half < box_bottom && o.y + half > box_top;
+}
+
+void wait_then_start(const char* sample) {
+  svc::wait_sample_end();
+  svc::play_sample_if_idle(sample_named(sample));
+}
+
+int16_t capped_sum(int16_t value, int16_t amount, int16_t cap) {
+  const int16_t sum = static_cast<int16_t>(value + amount);
+  return sum > cap ? cap : sum;
+}
+
+void redraw_energy_unless_zero() {
+  if (level().record.energy != 0) update_energy_bar();
+}
+
+// A live or exploding object touching the player.
+void hurt_player(LevelObject& o) {
+  LevelState& l = level();
+  PlayerState& p = l.player;
+  ProgressRecord& r = l.record;
+
+  if (p.contact_counter == 1) {
+    svc::play_sample_if_idle(sample_named("sf69a"));
+    p.pose = POSE_HIT_1;
+  } else {
+    p.pose = POSE_HIT_2;
+  }
+  // Pushed away, turned toward the object.
+  if (o.x < p.x + KNOCK_BACK_SIDE_PX) {
+    p.x = static_cast<int16_t>(p.x + KNOCK_BACK_PX);
+    p.facing = -2;
+  } else {
+    p.x = static_cast<int16_t>(p.x - KNOCK_BACK_PX);
+    p.facing = 2;
+  }
+  const int16_t per_point = static_cast<int16_t>(CONTACT_DAMAGE_SCALE / difficulty_divisor(r));
+  r.energy = static_cast<int16_t>(r.energy - (o.hit_points / per_point + 1));
+  p.crouch_phase = 0;
+
+  const int16_t w = pose_width(p.pose), h = pose_height(p.pose);
+  const blit::Viewport& v = l.viewport;
+  if (p.y + h > v.bottom - FEET_LIFT_PX) p.y = static_cast<int16_t>(v.bottom - FEET_LIFT_PX - h);
+  if (p.x < v.left) {
+    p.x = v.left;
+  } else if (p.x + w > v.right) {
+    p.x = static_cast<int16_t>(v.right - w);
+  }
+
+  if (o.state == OBJECT_ALIVE && o.hit_points == 1) o.hit_points = 0;
+  // Energy exactly 0 leaves the bar as it was and the player alive until the next change.
+  redraw_energy_unless_zero();
+  p.crouch_phase = 0;
+  p.fire_phase = 0;
+}
+
+void show_message(const char* text) {
+  con::goto_xy(MESSAGE_COLUMN, MESSAGE_ROW);
+  con::put_string(text);
+  svc::wait_key();
+}
+
+bool an_owned_weapon_below_max(const ProgressRecord& r) {
+  return (r.has_bombs && r.bombs < AMMO_MAX) || (r.has_salt_gun && r.salt_shots < AMMO_MAX) ||
+         (r.has_missiles && r.missiles < AMMO_MAX);
+}
+
+// The exit: beam-out, the record, the stage's end picture with its voice, and the end.
+[[noreturn]] void leave_by_exit() {
+  LevelState& l = level();
+  free_player_images();
+  play_beam_out();
+  free_images_and_write_progress();
+  if (l.config.end_image) {
+    svc::set_mode_and_palette(END_DISPLAY_TYPE, END_LIBRARY, l.config.end_image);
+    svc::kit_result = kit::pcx_show_library_image(END_LIBRARY, l.config.end_image, 0, 0, 0);
+    // The first entry fills the program-name position.
+    dos::spawn_wait(SOUND_PLAYER, {"2", END_VOICE});
+    svc::flush_keyboard();
+    svc::wait_key();
+  }
+  svc::flush_keyboard();
+  free_level_samples();
+  end_level_program(0);
+}
+
+void collect_pickup(int16_t state) {
+  LevelState& l = level();
+  ProgressRecord& r = l.record;
+  switch (state) {
+    case PICKUP_ENERGY:
+      r.energy = capped_sum(r.energy, static_cast<int16_t>(2 * r.difficulty), r.energy_max);
+      redraw_energy_unless_zero();
+      wait_then_start("sf33");
+      break;
+    case PICKUP_SALT_SHOTS:
+      r.salt_shots = capped_sum(r.salt_shots, r.difficulty, AMMO_MAX);
+      draw_ammo_bars();
+      wait_then_start("sf9");
+      break;
+    case PICKUP_BOMBS:
+      r.bombs = capped_sum(r.bombs, r.difficulty, AMMO_MAX);
+      draw_ammo_bars();
+      wait_then_start("sf32a");
+      break;
+    case PICKUP_MISSILES:
+      r.missiles = capped_sum(r.missiles, r.difficulty, AMMO_MAX);
+      draw_ammo_bars();
+      wait_then_start("sf55a");
+      break;
+    case PICKUP_SCREEN_CLEAR:
+      wait_then_start("sf87a");
+      r.screen_clear_charge = 1;
+      break;
+    case PICKUP_EXIT:
+      leave_by_exit();
+    case PICKUP_JETS:
+      wait_then_start("sf11b");
+      r.has_jets = 1;
+      show_message(JETS_MESSAGE);
+      break;
+    case PICKUP_ENERGY_REFILL:
+      do {
+        svc::flush_keyboard();
+        r.energy = capped_sum(r.energy, REFILL_STEP, r.energy_max);
+        redraw_energy_unless_zero();
+        wait_then_start("sf33");
+      } while (r.energy < r.energy_max);
+      break;
+    case PICKUP_AMMO_REFILL:
+      do {
+        svc::flush_keyboard();
+        if (r.has_bombs) {
+          r.bombs = capped_sum(r.bombs, REFILL_STEP, AMMO_MAX);
+          wait_then_start("sf9");
+        }
+        if (r.has_salt_gun) {
+          r.salt_shots = capped_sum(r.salt_shots, REFILL_STEP, AMMO_MAX);
+          wait_then_start("sf32a");
+        }
+        if (r.has_missiles) {
+          r.missiles = capped_sum(r.missiles, REFILL_STEP, AMMO_MAX);
+          wait_then_start("sf55a");
+        }
+        draw_ammo_bars();
+      } while (an_owned_weapon_below_max(r));
+      break;
+    case PICKUP_BOMB_WEAPON:
+      wait_then_start("sf11b");
+      r.has_bombs = 1;
+      r.bombs = BOMB_WEAPON_BOMBS;
+      show_message(BOMB_WEAPON_MESSAGE);
+      svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, BOMB_ICON, BOMB_ICON_X,
+                                                    BOMB_ICON_Y, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+// An object at 0 hit points: the death, the explosion's frames, its pick-up picture and, at the
+// last explosion frame, the drop.
+void explode_or_show_pickup(LevelObject& o) {
+  if (o.state == OBJECT_ALIVE) {
+    svc::wait_sample_end();
+    svc::flush_keyboard();
+    svc::play_sample_if_idle(sample_named("sf36l"));
+    o.y = static_cast<int16_t>(o.y + frame_height(o) / 2);  // from now on the picture's centre
+  }
+  if (o.state < PICKUP_ENERGY) o.state = static_cast<int16_t>(o.state + 1);
+
+  const Picture pic = state_picture(o.state);
+  if (pic.image) {
+    const bool refill = o.state == PICKUP_ENERGY_REFILL || o.state == PICKUP_AMMO_REFILL;
+    const int16_t x1 = static_cast<int16_t>(o.x - pic.width / 2);
+    const int16_t y1 = static_cast<int16_t>(o.y - pic.height / 2);
+    blit::blit_sprite(pic.image, level().work_buffer, x1, y1, static_cast<int16_t>(x1 + pic.width),
+                      static_cast<int16_t>(y1 + pic.height), 0, 0, pic.width, blit::WORK_WIDTH, 1,
+                      refill ? NEVER_MIRRORED : o.facing, 1);
+  }
+  if (o.state == 3) o.state = pickup_for_drop(random_number(100));
+}
+
+}  // namespace
+
+int16_t pickup_for_drop(int16_t r) {
+  const ProgressRecord& rec = level().record;
+  if (r <= 1 && rec.has_screen_clear) return PICKUP_SCREEN_CLEAR;
+  if (r <= 2 && (rec.has_bombs || rec.has_salt_gun || rec.has_missiles)) return PICKUP_AMMO_REFILL;
+  if (r <= 6) return PICKUP_ENERGY_REFILL;
+  if (r <= 14 && rec.has_missiles) return PICKUP_MISSILES;
+  if (r <= 29 && rec.has_bombs) return PICKUP_BOMBS;
+  if (r <= 49 && rec.has_salt_gun) return PICKUP_SALT_SHOTS;
+  return PICKUP_ENERGY;
+}
+
+void draw_object() {
+  LevelState& l = level();
+  const LevelObject& o = l.objects[l.current_object];
+  if (o.frame < 0 || o.frame > MAX_OBJECT_FRAMES) return;
+  const uint8_t* image = l.object_set.image[o.frame];
+  if (!image) return;
+  const int16_t w = frame_width(o), h = frame_height(o);
+  blit::blit_sprite(image, l.work_buffer, static_cast<int16_t>(o.x - w / 2), o.y,
+                    static_cast<int16_t>(o.x + w / 2), static_cast<int16_t>(o.y + h), 0, 0, w,
+                    blit::WORK_WIDTH, 1, o.facing, 1);
+}
+
+void handle_object_contact_and_drops() {
+  LevelState& l = level();
+  if (l.current_object < 1 || l.current_object > MAX_OBJECTS) return;
+  LevelObject& o = l.objects[l.current_object];
+  PlayerState& p = l.player;
+
+  if (o.active == 1) {
+    // One counter for all objects: frames in a row the object last tested has touched.
+    p.contact_counter = touches_player(o) ? static_cast<int16_t>(p.contact_counter + 1) : 0;
+    if (p.contact_counter != 0) {
+      if (o.state < PICKUP_ENERGY) {
+        hurt_player(o);
+      } else if (o.state < OBJECT_INTANGIBLE) {
+        collect_pickup(o.state);
+        o.active = 0;
+        o.hit_points = 1;
+        p.idle_counter = 0;
+      }
+    }
+    if (o.hit_points <= CLEARED_HIT_POINTS) {
+      o.active = 0;
+      o.state = OBJECT_ALIVE;
+      o.hit_points = 1;
+    }
+  }
+
+  if (o.hit_points == 0) {
+    explode_or_show_pickup(o);
+  } else if (o.active == 1) {
+    draw_object();
+  }
+}
+
+}  // namespace engine

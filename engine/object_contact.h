@@ -1,0 +1,47 @@
+// The common step every level object goes through each frame after its world's behaviour:
+// contact with the player (a live or exploding object hurts him, a pick-up is collected), the
+// three-frame explosion of an object at 0 hit points and the random pick-up it leaves, and the
+// object's picture. Collecting the exit pick-up ends the level program (beam-out, record, the
+// stage's end picture with its voice, a key).
+//
+// The world's object update calls handle_object_contact_and_drops for every slot
+// 1..object_count, active or not, with `current_object` set to the slot.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+constexpr int16_t LIVE_CONTACT_HALF_WIDTH_PX = 10;    // a live object around its centre
+constexpr int16_t PICKUP_CONTACT_HALF_WIDTH_PX = 5;   // any other state
+constexpr int16_t PLAYER_CONTACT_INSET_PX = 10;       // the player's box, top and bottom
+constexpr int16_t KNOCK_BACK_PX = 15;
+constexpr int16_t KNOCK_BACK_SIDE_PX = 5;             // left of player x + this: pushed right
+constexpr int16_t FEET_LIFT_PX = 2;                   // the feet stay above the window bottom
+constexpr int16_t CONTACT_DAMAGE_SCALE = 20;          // hit points / (20 / difficulty) + 1
+constexpr int16_t CLEARED_HIT_POINTS = -2;            // at or below: the slot is freed
+constexpr int16_t REFILL_STEP = 10;                   // energy or ammunition a refill pass
+constexpr int16_t BOMB_WEAPON_BOMBS = 20;
+constexpr int16_t MESSAGE_COLUMN = 12, MESSAGE_ROW = 12;
+constexpr const char* JETS_MESSAGE = " Tarso Reflex Jets ";
+constexpr const char* BOMB_WEAPON_MESSAGE = " Delay Explosives ";
+constexpr const char* BOMB_ICON = "bmpic.pcx";        // in "./misc.kvd"
+constexpr int16_t BOMB_ICON_X = 89, BOMB_ICON_Y = 175;
+constexpr const char* END_LIBRARY = "./endmsg.kvd";
+constexpr int16_t END_DISPLAY_TYPE = 8;
+constexpr const char* SOUND_PLAYER = "vosp.ovl";
+constexpr const char* END_VOICE = "computer";
+
+// The current object's frame, keyed, centred on x with its top at y, mirrored when it faces
+// left (`facing` 0 or below), clipped to the play window.
+void draw_object();
+
+// The common step for the current object: contact, damage or collection, explosion, drop and
+// picture. May end the program (the exit pick-up; a death through the energy bar).
+void handle_object_contact_and_drops();
+
+// The drop table: the pick-up state an exploded object becomes for r (0..100) and the weapons
+// the record owns.
+int16_t pickup_for_drop(int16_t r);
+
+}  // namespace engine
