@@ -1,0 +1,311 @@
+// The SDL frontend: the one window of the chain, its keyboard and the sound card, owned by the
+// process that created the machine. Everything runs on a thread of its own, and every SDL
+// video call stays on it. The window shows the machine's screen as it is at every moment and
+// lives until the creating program ends, so the picture one program leaves stays while the
+// next one starts.
+#include <pthread.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "platform/frontend/frontend.h"
+#include "platform/frontend/screen_render.h"
+#include "platform/frontend/sdl/frontend_settings.h"
+#include "platform/frontend/sdl/keyboard_input.h"
+#include "platform/frontend/sdl/screen_view.h"
+#include "platform/frontend/sdl/sdl_keys.h"
+#include "platform/frontend/sdl/sound_card.h"
+#include "platform/machine/internal.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+
+namespace pc {
+namespace {
+
+constexpr const char* WINDOW_TITLE = "kvd";
+constexpr int MAX_START_SCALE = 4;             // the first window: up to 1280 x 960
+constexpr double START_SCREEN_SHARE = 0.85;    // of the desktop's usable area
+// The VGA's cursor changes state every 16 frames of its 70 Hz refresh.
+constexpr int64_t CURSOR_BLINK_HALF_NS = 16 * 1000000000ll / 70;
+constexpr int DEFAULT_REFRESH_HZ = 60;
+constexpr int MAX_WAIT_MS = 100;
+// The last resort when the window has been closed and the creating program does not end (it
+// neither waits nor polls): after longer than a parent gives a child that does not stop, the
+// process ends from here. The other programs of the chain end at their next wait or poll.
+constexpr int64_t CREATOR_END_GRACE_NS = 5000000000ll;
+
+class SdlFrontend final : public Frontend {
+ public:
+  ~SdlFrontend() override { stop(); }
+
+  // Open the window on the frontend's thread; false when there is no display.
+  bool open();
+  void start() override;
+  void stop() override;
+
+ private:
+  enum class Phase { OPENING, READY, FAILED, RUNNING };
+
+  void thread_main();
+  bool open_window();
+  void run();
+  void close_window(bool process_ending);
+  void handle(const SDL_Event& e, int64_t now);
+  void show_screen(int64_t now);
+  void toggle_fullscreen();
+  void request_quit(int64_t now);
+
+  std::thread thread_;
+  std::mutex lock_;
+  std::condition_variable changed_;
+  Phase phase_ = Phase::OPENING;
+  std::atomic<bool> stopping_{false};
+
+  sdl::FrontendSettings settings_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<sdl::ScreenView> view_;
+  std::unique_ptr<kbd::KeyboardInput> keyboard_;
+  audio::SoundCard card_;
+  bool audio_up_ = false;
+
+  ScreenImage image_;
+  bool shown_any_ = false;
+  uint32_t shown_seq_ = 0;
+  bool shown_cursor_ = false;
+  bool dirty_ = true;  // the window needs drawing even though the screen did not change
+  bool fullscreen_ = false;
+  int64_t frame_ns_ = 1000000000ll / DEFAULT_REFRESH_HZ;
+  int64_t quit_at_ns_ = -1;
+};
+
+bool SdlFrontend::open() {
+  settings_ = sdl::read_frontend_settings();
+  thread_ = std::thread(&SdlFrontend::thread_main, this);
+  std::unique_lock<std::mutex> guard(lock_);
+  changed_.wait(guard, [this] { return phase_ != Phase::OPENING; });
+  if (phase_ == Phase::FAILED) {
+    guard.unlock();
+    thread_.join();
+    return false;
+  }
+  return true;
+}
+
+void SdlFrontend::start() {
+  std::lock_guard<std::mutex> guard(lock_);
+  if (phase_ == Phase::READY) phase_ = Phase::RUNNING;
+  changed_.notify_all();
+}
+
+void SdlFrontend::stop() {
+  if (thread_.joinable() && std::this_thread::get_id() == thread_.get_id()) {
+    // The program is ending on the window's own thread: the display went away and its library
+    // ends the process from there. Nothing can be joined; the chain is told to end.
+    stopping_.store(true);
+    machine()->quit_requested.store(1);
+    machine_notify();
+    thread_.detach();
+    return;
+  }
+  stopping_.store(true);
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    changed_.notify_all();
+  }
+  if (thread_.joinable()) thread_.join();
+}
+
+void SdlFrontend::thread_main() {
+  pthread_setname_np(pthread_self(), "kvd-window");
+  bool ok = open_window();
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    phase_ = ok ? Phase::READY : Phase::FAILED;
+    changed_.notify_all();
+  }
+  if (!ok) return;
+  {
+    std::unique_lock<std::mutex> guard(lock_);
+    changed_.wait(guard, [this] { return phase_ == Phase::RUNNING || stopping_.load(); });
+  }
+  if (!stopping_.load()) run();
+  close_window(true);
+}
+
+bool SdlFrontend::open_window() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the machine handles the signals itself
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    std::fprintf(stderr, "kvd: no window (%s): running without one\n", SDL_GetError());
+    return false;
+  }
+  int scale = 2;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+    double fit = std::min(usable.w * START_SCREEN_SHARE / 320, usable.h * START_SCREEN_SHARE / 240);
+    scale = std::clamp(static_cast<int>(fit), 1, MAX_START_SCALE);
+  }
+  window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
+                             SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!window_ || !renderer_) {
+    std::fprintf(stderr, "kvd: no window (%s): running without one\n", SDL_GetError());
+    close_window(false);
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, 320, 240);
+  SDL_DisplayMode mode;
+  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frame_ns_ = 1000000000ll / mode.refresh_rate;
+  view_ = std::make_unique<sdl::ScreenView>(renderer_, settings_.scale);
+  kbd::Typematic typematic{static_cast<int64_t>(settings_.typematic_delay_ms * 1e6),
+                           static_cast<int64_t>(1e9 / settings_.typematic_rate)};
+  keyboard_ = std::make_unique<kbd::KeyboardInput>(typematic, [](uint16_t word) {
+    key_push(word);  // a full buffer drops the key, as the BIOS does
+    machine_notify();
+  });
+  return true;
+}
+
+// At the end of the creating program, or when no window could be opened (the machine then
+// goes on headless and SDL is closed down whole).
+void SdlFrontend::close_window(bool process_ending) {
+  card_.close();
+  if (audio_up_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audio_up_ = false;
+  view_.reset();
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  // At the process's end the video subsystem is left to the exit, which closes the display
+  // connection anyway; unloading the display's libraries first would only leave what they still
+  // hold unattributable to the leak checker of sanitizer builds.
+  if (!process_ending) SDL_Quit();
+}
+
+void SdlFrontend::run() {
+  SDL_StopTextInput();  // keys are read by position; no input method in between
+  SDL_ShowWindow(window_);
+  MachineState& m = *machine();
+  // The speaker follows machine time; a virtual clock has no pace a sound card could keep.
+  if (m.clock_kind == ClockKind::REAL && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    audio_up_ = true;
+    card_.open(m.speaker_ring, settings_.audio_buffer_ms, settings_.speaker_filter);
+  }
+  int64_t next_frame = host_monotonic_ns();
+  while (!stopping_.load()) {
+    int64_t now = host_monotonic_ns();
+    int64_t next_repeat = keyboard_->run_until(now);
+    int64_t deadline = std::min(next_frame, next_repeat);
+    int wait_ms = static_cast<int>(std::clamp<int64_t>((deadline - now + 999999) / 1000000, 0, MAX_WAIT_MS));
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, wait_ms)) {
+      now = host_monotonic_ns();
+      handle(e, now);
+      while (SDL_PollEvent(&e)) handle(e, now);
+    }
+    now = host_monotonic_ns();
+    keyboard_->run_until(now);
+    if (now >= next_frame) {
+      show_screen(now);
+      next_frame = std::max(next_frame + frame_ns_, now);
+    }
+    if (quit_at_ns_ >= 0 && now - quit_at_ns_ > CREATOR_END_GRACE_NS) {
+      std::fprintf(stderr, "kvd: the window was closed but the program did not end; ending it\n");
+      std::_Exit(0);
+    }
+  }
+}
+
+void SdlFrontend::handle(const SDL_Event& e, int64_t now) {
+  switch (e.type) {
+    case SDL_QUIT:
+      request_quit(now);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) request_quit(now);
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_->release_all();
+      dirty_ = true;  // exposed, resized, moved to another display
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      view_ = std::make_unique<sdl::ScreenView>(renderer_, settings_.scale);
+      dirty_ = true;
+      shown_any_ = false;
+      break;
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;  // the frontend makes the typematic repeats itself
+      const SDL_Keysym& k = e.key.keysym;
+      if (k.scancode == SDL_SCANCODE_RETURN && (k.mod & KMOD_ALT)) {
+        toggle_fullscreen();
+        break;
+      }
+      keyboard_->press(sdl::pc_key(k.scancode), (k.mod & KMOD_CAPS) != 0, (k.mod & KMOD_NUM) != 0, now);
+      break;
+    }
+    case SDL_KEYUP:
+      keyboard_->release(sdl::pc_key(e.key.keysym.scancode));
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlFrontend::show_screen(int64_t now) {
+  if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
+  const MachineState& m = *machine();
+  // The sequence number is read before the screen: a change made while it is drawn is drawn
+  // again at the next frame.
+  uint32_t seq = m.video_seq.load(std::memory_order_acquire);
+  bool text = m.video_mode != MODE_VGA;
+  bool cursor = (now / CURSOR_BLINK_HALF_NS) % 2 == 0;
+  bool changed = !shown_any_ || seq != shown_seq_ || (text && cursor != shown_cursor_);
+  if (changed) {
+    render_screen(m, image_, cursor);
+    shown_any_ = true;
+    shown_seq_ = seq;
+    shown_cursor_ = cursor;
+  }
+  if (changed || dirty_) view_->present(image_, changed);
+  dirty_ = false;
+}
+
+void SdlFrontend::toggle_fullscreen() {
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_ShowCursor(fullscreen_ ? SDL_DISABLE : SDL_ENABLE);
+  dirty_ = true;
+}
+
+// Closing the window ends the chain: every program of it ends at its next wait or poll.
+void SdlFrontend::request_quit(int64_t now) {
+  if (quit_at_ns_ >= 0) return;
+  quit_at_ns_ = now;
+  MachineState& m = *machine();
+  m.quit_requested.store(1);
+  machine_notify();
+  SDL_HideWindow(window_);
+  card_.close();
+}
+
+}  // namespace
+
+std::unique_ptr<Frontend> make_sdl_frontend() {
+  auto frontend = std::make_unique<SdlFrontend>();
+  if (!frontend->open()) return nullptr;
+  return frontend;
+}
+
+}  // namespace pc

@@ -1,0 +1,150 @@
+// A chain of programs with a real window: one window for all of them, the picture of one
+// program kept while the next runs, and closing the window ends every program.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "tests/frontend/window_picture.h"
+#include "tests/frontend/x_session.h"
+#include "tests/support/test_support.h"
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+namespace fs = std::filesystem;
+
+constexpr uint32_t RED = 0xAA0000;    // default palette colour 4
+constexpr uint32_t WHITE = 0xFFFFFF;  // colour 15, the text's
+
+class SdlChain : public ::testing::Test {
+ protected:
+  xtest::XServer server;
+  testkit::ScratchDir dir;
+  pid_t creator = -1;
+  std::unique_ptr<xtest::Client> x;
+  Window window = 0;
+
+  void SetUp() override {
+    std::string why;
+    if (!server.start(1280, 1024, why)) GTEST_SKIP() << why;
+    x = std::make_unique<xtest::Client>(server.display());
+    ASSERT_TRUE(x->ok());
+    fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "KVD_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
+    for (const char* v : {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy"}) env.push_back(v);
+    env.push_back("DISPLAY=" + server.display());
+    std::vector<char*> envp;
+    for (auto& s : env) envp.push_back(s.data());
+    envp.push_back(nullptr);
+    std::string program = dir.file("chain.ovl");
+    char* argv[] = {program.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
+    ASSERT_EQ(posix_spawn(&creator, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    window = x->wait_for_window("kvd", 10);
+    ASSERT_NE(window, 0u) << "no window titled kvd";
+    x->focus(window);
+  }
+
+  void TearDown() override {
+    if (creator > 0 && waitpid(creator, nullptr, WNOHANG) == 0) {
+      kill(creator, SIGKILL);
+      waitpid(creator, nullptr, 0);
+    }
+  }
+
+  // The picture in the window as 320 x 200.
+  bool picture(testkit::Image& out) {
+    xtest::Screenshot shot;
+    if (!x->screenshot(window, shot)) return false;
+    out = xtest::scale_back(shot, 320, 200);
+    return true;
+  }
+
+  // True when the 1-based 8 x 8 text cell holds text colour.
+  static bool text_in_cell(const testkit::Image& p, int col, int row) {
+    for (int y = (row - 1) * 8; y < row * 8; ++y)
+      for (int xx = (col - 1) * 8; xx < col * 8; ++xx)
+        if (p.pixels[y * 320 + xx] == WHITE) return true;
+    return false;
+  }
+
+  // Wait until the window shows what the predicate looks for, checking on the way that the
+  // window stays the one and only.
+  template <typename Pred>
+  bool wait_for(Pred pred, double timeout_s = 10) {
+    auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+    while (Clock::now() < deadline) {
+      auto windows = x->windows_titled("kvd");
+      EXPECT_EQ(windows.size(), 1u);
+      if (windows.size() == 1) {
+        EXPECT_EQ(windows[0], window) << "the window was replaced";
+      }
+      testkit::Image p;
+      if (picture(p) && pred(p)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+
+  // The creator's exit status once it has ended, or -1 after the timeout.
+  int wait_exit(double timeout_s) {
+    auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+    while (Clock::now() < deadline) {
+      int status = 0;
+      if (waitpid(creator, &status, WNOHANG) == creator) {
+        creator = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+  }
+
+  pid_t child_pid() {
+    std::ifstream f(dir.file("child.pid"));
+    int pid = -1;
+    f >> pid;
+    return pid;
+  }
+};
+
+TEST_F(SdlChain, OneWindowShowsEveryProgramOfTheChain) {
+  // The child prints over the parent's picture, in the parent's window.
+  ASSERT_TRUE(wait_for([](const testkit::Image& p) {
+    return p.pixels[140 * 320 + 60] == RED && text_in_cell(p, 3, 3) && text_in_cell(p, 3, 6);
+  })) << "the child's text over the parent's picture";
+  x->type_chord({XK_space});
+  ASSERT_TRUE(wait_for([](const testkit::Image& p) { return text_in_cell(p, 3, 9) && text_in_cell(p, 3, 6); }))
+      << "the parent again, the child's text still there";
+  x->type_chord({XK_space});
+  EXPECT_EQ(wait_exit(10), 0);
+  EXPECT_TRUE(x->windows_titled("kvd").empty());
+}
+
+TEST_F(SdlChain, ClosingTheWindowEndsEveryProgram) {
+  ASSERT_TRUE(wait_for([](const testkit::Image& p) { return text_in_cell(p, 3, 6); }));
+  pid_t child = child_pid();
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(kill(child, 0), 0);
+  x->close_window(window);
+  EXPECT_EQ(wait_exit(10), 0);
+  EXPECT_NE(kill(child, 0), 0) << "the child is still there";
+}
+
+}  // namespace
