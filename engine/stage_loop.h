@@ -1,0 +1,58 @@
+// The stage loop: one stage from the hero's arrival until the goal room, a door or Esc. It
+// draws the head-up display once (bars, room map, pods, weapon icons), then runs frames back to
+// back with no timer: each frame scrolls, composes the background, advances the player, runs
+// the world's scenery and objects, moves the weapons, draws the player and presents the window.
+// After a frame that finds a key waiting (or the demo autopilot holding one) exactly one key is
+// dispatched, and every other waiting key is thrown away.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Scan codes of the extended keys the loop dispatches.
+enum ScanCode : uint8_t {
+  SCAN_F1 = 0x3B,
+  SCAN_F5 = 0x3F,
+  SCAN_F8 = 0x42,
+  SCAN_F9 = 0x43,
+  SCAN_F10 = 0x44,
+  SCAN_UP = 0x48,
+  SCAN_LEFT = 0x4B,
+  SCAN_RIGHT = 0x4D,
+  SCAN_DOWN = 0x50,
+};
+
+// What the demo autopilot holds: the letters act as Down, Left and Right, the others as Enter,
+// Space, "*", "+", "-" and "/".
+enum ScriptedKey : uint8_t {
+  SCRIPT_NONE = 0,
+  SCRIPT_DOWN = 'D',
+  SCRIPT_LEFT = 'L',
+  SCRIPT_RIGHT = 'R',
+  SCRIPT_JUMP = 0x84,
+  SCRIPT_FIRE = 0x85,
+  SCRIPT_SALT = 0x86,
+  SCRIPT_MISSILE = 0x87,
+  SCRIPT_BOMB = 0x88,
+  SCRIPT_JETS = 0x89,
+};
+
+constexpr uint8_t KEY_ENTER = 13;
+constexpr uint8_t KEY_ESC = 27;
+constexpr uint8_t KEY_SPACE = 32;
+constexpr uint8_t KEY_GRAVE = 96;     // the screen clear
+constexpr uint8_t RAW_KEY_SCRIPTED = 1;  // raw_key while a scripted key is dispatched
+
+// Returns 1 when the current room is the goal room at the end, otherwise stage_result (0 after
+// Esc, n after door n).
+int16_t run_stage_loop();
+
+// One frame of the loop. False when the world's scenery took a door (stage_result set in the
+// middle of the frame): the loop then returns at once.
+bool run_stage_frame();
+
+// Reads the waiting key (or takes the autopilot's) into raw_key and last_key and acts on it.
+void read_and_dispatch_key();
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/stage_setup.h"
+
+#include "common/services.h"
+#include "engine/beam.h"
+#include "engine/image_sets.h"
+#include "engine/level_main.h"
+#include "engine/level_state.h"
+#include "engine/stage_loop.h"
+#include "platform/dos/timing.h"
+#include "platform/kit/kit.h"
+
+namespace engine {
+
+int16_t random_upto(int16_t n) {
+  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
+}
+
+int16_t random_percent() { return random_upto(100); }
+
+void clear_object_rows() {
+  LevelState& l = level();
+  for (int s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
+    l.objects[s].active = 0;
+    l.objects[s].state = OBJECT_ALIVE;
+    l.objects[s].hit_points = 1;
+  }
+}
+
+void set_object_row(int16_t slot, int16_t kind, int16_t first_frame, int16_t last_frame,
+                    const char* info_image) {
+  if (slot < 1 || slot > MAX_OBJECTS) return;
+  LevelObject& o = level().objects[slot];
+  o.kind = kind;
+  o.first_frame = first_frame;
+  o.last_frame = last_frame;
+  o.info_image = info_image;
+}
+
+void set_scenery_surfaces_plain(int16_t count) {
+  for (int i = 1; i <= count && i <= MAX_SCENERY_IMAGES; ++i) {
+    level().scenery_surface[i] = SCENERY_PLAIN;
+  }
+}
+
+void show_border() {
+  svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, BORDER_IMAGE, 0, 0, 0);
+}
+
+void show_stage_picture(const char* library, const char* image) {
+  svc::kit_result = kit::pcx_show_library_image(library, image, 0, 0, 0);
+}
+
+void create_stage_buffers() {
+  LevelState& l = level();
+  for (uint8_t** buffer : {&l.work_buffer, &l.background_buffer}) {
+    svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, buffer,
+                                             kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH,
+                                             blit::WORK_HEIGHT);
+    svc::kit_result = kit::pcx_load_library_image(l.config.landscape_library,
+                                                  l.config.background_image, *buffer);
+  }
+}
+
+int16_t run_stage() {
+  load_stage_images();
+  play_beam_in();
+  const int16_t result = run_stage_loop();
+  free_player_images();
+  play_beam_out();
+  free_images_and_write_progress();
+  return result;
+}
+
+}  // namespace engine

@@ -1,0 +1,107 @@
+// What world 3's in-process tests share: the engine fixture (a private virtual-clock machine,
+// a scratch current directory, a fresh level state) with world 3's sample files and the
+// libraries a stage reads copied from the built game directory, the samples loaded, and a
+// landscape-like stage window with its buffers; keys typed into the BIOS buffer; random seeds
+// picked for the numbers a case needs.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "common/services.h"
+#include "engine/image_sets.h"
+#include "engine/level_programs.h"
+#include "engine/level_state.h"
+#include "platform/dos/timing.h"
+#include "platform/kit/kit.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/video.h"
+#include "tests/engine/engine_fixtures.h"
+#include "tests/support/test_support.h"
+
+namespace world3_test {
+
+// BIOS key words: scan code high, character low.
+constexpr uint16_t KEY_RIGHT = 0x4D00, KEY_LEFT = 0x4B00, KEY_UP = 0x4800, KEY_DOWN = 0x5000;
+constexpr uint16_t KEY_SPACE = 0x3920, KEY_ENTER = 0x1C0D, KEY_ESC = 0x011B;
+constexpr uint16_t KEY_STAR = 0x372A, KEY_BACKSPACE = 0x0E08;
+constexpr uint16_t KEY_F5 = 0x3F00, KEY_F8 = 0x4200, KEY_F9 = 0x4300;
+inline uint16_t key_char(uint8_t c) { return c; }  // a typed character or an Alt + keypad code
+
+inline void type_key(uint16_t word) { ASSERT_TRUE(pc::key_push(word)); }
+inline void type_text(const char* text) {
+  for (const char* c = text; *c; ++c) type_key(static_cast<uint8_t>(*c));
+}
+
+// A seed after which `wanted` (which draws the numbers the code under test will draw) holds;
+// the generator is left seeded with it.
+inline unsigned seed_where(const std::function<bool()>& wanted) {
+  for (unsigned seed = 1; seed < 200000; ++seed) {
+    dos::srand(seed);
+    if (wanted()) {
+      dos::srand(seed);
+      return seed;
+    }
+  }
+  ADD_FAILURE() << "no seed gives the numbers wanted";
+  return 0;
+}
+
+class World3Test : public engine_test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    const engine::LevelProgramInfo& info =
+        engine::level_program_info(engine::LevelProgram::QUESDALE);
+    engine::LevelState& l = engine::level();
+    for (int i = 0; i < info.sample_count; ++i) {
+      testkit::copy_from_game(info.samples[i], scratch_->path());
+      l.sample_names[i + 1] = info.samples[i];
+      l.samples[i + 1] = svc::load_whole_file(info.samples[i]);
+      l.sample_count = static_cast<int16_t>(i + 1);
+    }
+    for (const char* library : {"misc.kvd", "dorin.kvd", "dorbd.kvd", "msgs.kvd", "w3-lscp.kvd",
+                                "w3-enem1.kvd", "w3-boss.kvd"}) {
+      testkit::copy_from_game(library, scratch_->path());
+    }
+    l.record.energy = l.record.energy_max = 100;
+    l.record.difficulty = 1;
+    l.record.stage_code = engine::STAGE_WORLD3;
+  }
+  void TearDown() override {
+    svc::wait_sample_end();
+    while (pc::key_available()) pc::key_pop();
+    engine::LevelState& l = engine::level();
+    for (int i = 1; i <= l.sample_count; ++i) dos::far_free(l.samples[i]);
+    l.sample_count = 0;
+    for (uint8_t** b : {&l.work_buffer, &l.background_buffer}) {
+      if (*b) kit::pcx_free_buffer(*b);
+      *b = nullptr;
+    }
+    for (int n = 1; n <= engine::PLAYER_POSES; ++n) engine::free_set_image(l.player_set, n);
+    svc::demo_mode = 0;
+    EngineTest::TearDown();
+  }
+
+  // The landscape stage's window, room grid (no goal) and buffers; the player stands on the
+  // floor of the bottom room row.
+  void set_up_landscape_window() {
+    engine::LevelState& l = engine::level();
+    l.viewport = {30, 290, 30, 170, 30, 170, 20};
+    l.bar_segment = pc::vga_memory();
+    l.rooms = {20, 20, 40, 20, engine::NO_ROOM, engine::NO_ROOM};
+    l.config.image_extension = ".pcx";
+    l.config.floor_safe = 1;
+    l.player.jump_height = 7;
+    for (uint8_t** b : {&l.work_buffer, &l.background_buffer}) {
+      svc::kit_result = kit::pcx_create_buffer(1, b, 8, 320, 200);
+    }
+    l.player.x = 135;
+    l.player.y = 100;
+    l.player.facing = 2;
+  }
+};
+
+}  // namespace world3_test
