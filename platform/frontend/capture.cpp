@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "platform/frontend/screen_render.h"
@@ -93,6 +94,8 @@ void capture_snap(const std::string& name) {
 void capture_start() {
   MachineState& m = *machine();
   if (!m.capture_dir[0]) return;
+  std::error_code ignored;
+  std::filesystem::create_directories(m.capture_dir, ignored);
   int fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd >= 0) {
     uint8_t header[WAV_HEADER_SIZE];
