@@ -6,6 +6,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
 #include "engine/world3/objects.h"
+#include "engine/world3/stages.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -38,7 +39,9 @@ void clear_unused_sets(StageConfig& c) {
   c.door_count = 0;
 }
 
-int16_t run_landscape_stage() {
+}  // namespace
+
+void set_up_landscape_stage() {
   LevelState& l = level();
   StageConfig& c = l.config;
   // 1. Names and counts.
@@ -92,10 +95,16 @@ int16_t run_landscape_stage() {
   set_object_row(6, WORLD3_LEAPER, 12, 13, "icecat.pcx");
   set_object_row(7, WORLD3_JETS, 14, 14, nullptr);
   l.objects[7].dy = 0;
-  // 9 to 14.
+  // 9, 10.
   set_scenery_surfaces_plain(c.scenery_count);
   create_stage_buffers();
-  return run_stage();
+}
+
+namespace {
+
+int16_t run_landscape_stage() {
+  set_up_landscape_stage();
+  return run_stage();  // 11 to 14
 }
 
 void run_boss_stage() {

@@ -1,0 +1,116 @@
+// Whole frames of world 3's landscape stage: the stage loop's frame with world 3's creatures,
+// scenery layer and player drawing over the game's own pictures, and the key dispatch between
+// frames, on a private headless machine in the virtual clock (presenting paces nothing), with a
+// fixed seed and a fixed key script (walks both ways, shots, jumps, crouches). Items per second
+// are frames per second of wall time.
+//
+// The hero is kept alive and the stage never ends (no goal room, the jets owned so their
+// pick-up and its key wait never come), so any number of frames can run. For the instructions
+// per frame under callgrind, the fixed-length run and the function to collect:
+//   valgrind --tool=callgrind --toggle-collect='*run_one_frame*'
+//     bench/world3_frames_bench --benchmark_filter=fixed
+// and the collected instructions divided by its frames (callgrind_annotate gives both).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iterator>
+
+#include "common/services.h"
+#include "engine/image_sets.h"
+#include "engine/level_programs.h"
+#include "engine/level_state.h"
+#include "engine/stage_loop.h"
+#include "engine/world3/stages.h"
+#include "platform/dos/timing.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+
+namespace {
+
+constexpr unsigned FIXED_SEED = 1995;
+constexpr int FIXED_FRAMES = 2000;
+
+// One key every few frames, as BIOS key words; 0: none this frame.
+constexpr uint16_t RIGHT = 0x4D00, LEFT = 0x4B00, DOWN = 0x5000, SPACE = 0x3920, ENTER = 0x1C0D;
+constexpr uint16_t KEY_SCRIPT[] = {RIGHT, RIGHT, RIGHT, RIGHT, SPACE, RIGHT, RIGHT, ENTER, 0, 0,
+                                   RIGHT, RIGHT, DOWN,  0,     SPACE, LEFT,  LEFT,  LEFT,  LEFT,
+                                   ENTER, 0,     0,     LEFT,  LEFT,  SPACE, LEFT,  0,     0};
+constexpr int FRAMES_PER_KEY = 3;
+
+struct Stage {
+  long frame = 0;
+
+  Stage() {
+    setenv("KVD_VIDEO", "none", 1);
+    setenv("KVD_CLOCK", "virtual", 1);
+    unsetenv("KVD_MACHINE_FD");
+    unsetenv("KVD_KEYS");
+    unsetenv("KVD_CAPTURE");
+    pc::machine_start();
+    if (chdir(KVD_GAME_DIR) != 0) std::abort();
+    engine::reset_level_state();
+    engine::LevelState& l = engine::level();
+    const engine::LevelProgramInfo& info =
+        engine::level_program_info(engine::LevelProgram::QUESDALE);
+    for (int i = 0; i < info.sample_count; ++i) {
+      l.sample_names[i + 1] = info.samples[i];
+      l.samples[i + 1] = svc::load_whole_file(info.samples[i]);
+      l.sample_count = static_cast<int16_t>(i + 1);
+    }
+    l.record = {};
+    l.record.energy = l.record.energy_max = 100;
+    l.record.stage_code = engine::STAGE_WORLD3;
+    l.record.difficulty = 1;
+    l.record.has_jets = 1;
+    l.record.has_salt_gun = 1;
+    l.record.salt_shots = 20;
+    dos::srand(FIXED_SEED);
+    engine::set_up_landscape_stage();
+    l.rooms.goal_column = l.rooms.goal_row = engine::NO_ROOM;
+    engine::load_stage_images();
+    engine::load_player_images();
+    dos::srand(FIXED_SEED);
+  }
+};
+
+Stage& stage() {
+  static Stage s;
+  return s;
+}
+
+// One pass of the stage loop: a frame, then the script's key (when it has one for this frame)
+// dispatched as the loop dispatches a waiting key, and the rest of the keyboard flushed.
+__attribute__((noinline)) void run_one_frame(Stage& s) {
+  engine::LevelState& l = engine::level();
+  l.record.energy = 100;  // he never dies here
+  engine::run_stage_frame();
+  l.stage_result = 0;
+  ++s.frame;
+  const uint16_t key = s.frame % FRAMES_PER_KEY == 0
+                           ? KEY_SCRIPT[(s.frame / FRAMES_PER_KEY) % std::size(KEY_SCRIPT)]
+                           : 0;
+  if (key && pc::key_push(key)) {
+    engine::read_and_dispatch_key();
+    const int16_t pose = l.player.pose;
+    l.player.idle_counter = (pose == engine::POSE_HIT_1 || pose == engine::POSE_HIT_2) ? 8 : 0;
+    svc::flush_keyboard();
+  }
+}
+
+void BM_world3_frames(benchmark::State& st) {
+  Stage& s = stage();
+  for (auto _ : st) run_one_frame(s);
+  st.SetItemsProcessed(st.iterations());
+  st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()),
+                                          benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_world3_frames)->Unit(benchmark::kMicrosecond);
+
+// The same frames, a fixed number of them (for callgrind).
+void BM_world3_frames_fixed(benchmark::State& st) { BM_world3_frames(st); }
+BENCHMARK(BM_world3_frames_fixed)->Iterations(FIXED_FRAMES)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
