@@ -70,11 +70,22 @@ testkit::Image QuesdaleRun::capture(const std::string& name) const {
   return image;
 }
 
-testkit::Image render_picture(const std::string& library, const std::string& image) {
+void QuesdaleRun::keep_capture(const std::string& name) const {
+  const std::string kept = std::string(KVD_TEST_BIN_DIR) + "/captures";
+  std::filesystem::create_directories(kept);
+  std::filesystem::copy_file(capture_path(name), kept + "/" + name + ".png",
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+testkit::Image render_picture(const std::string& library, const std::string& image,
+                              const std::string& palette_library,
+                              const std::string& palette_image) {
   testkit::Image out;
   uint8_t header[imagelib::IMAGE_HEADER_SIZE] = {};
   uint8_t palette[imagelib::PALETTE_BYTES] = {};
-  if (imagelib::library_read_palette(game_opener(), library.c_str(), image.c_str(), palette) !=
+  const std::string& pl = palette_library.empty() ? library : palette_library;
+  const std::string& pi = palette_image.empty() ? image : palette_image;
+  if (imagelib::library_read_palette(game_opener(), pl.c_str(), pi.c_str(), palette) !=
       imagelib::KIT_OK) {
     ADD_FAILURE() << "no palette of " << image;
     return out;

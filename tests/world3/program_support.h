@@ -33,14 +33,19 @@ class QuesdaleRun {
   testkit::Image capture(const std::string& name) const;
   std::string capture_path(const std::string& name) const { return capture_.file(name + ".png"); }
   const std::string& directory() const { return dir_.path(); }
+  // Keeps a capture of the last run in the test's build folder (captures/<name>.png).
+  void keep_capture(const std::string& name) const;
 
  private:
   testkit::ScratchDir dir_;
   testkit::ScratchDir capture_;
 };
 
-// The picture of a library in the game directory as RGB pixels under its own palette.
-testkit::Image render_picture(const std::string& library, const std::string& image);
+// The picture of a library in the game directory as RGB pixels under its own palette, or under
+// another picture's (a stage shows its border under the landscape's palette).
+testkit::Image render_picture(const std::string& library, const std::string& image,
+                              const std::string& palette_library = "",
+                              const std::string& palette_image = "");
 
 // Share of the pixels of rows first..last (all columns) that equal the picture's.
 double rows_matching(const testkit::Image& screen, const testkit::Image& picture, int first,

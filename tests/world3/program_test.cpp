@@ -110,9 +110,15 @@ TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLead
   r.has_missiles = 1;
   r.missiles = 75;
   q_.write_record(r);
-  const testkit::RunResult run =
-      q_.run("3 Alt+199\n7 snap boss\n7.2 +*30\n16 Right*25\n26 snap end\n27 Space\n" + SAFETY);
+  const testkit::RunResult run = q_.run(
+      "2.9 snap landscape\n3 Alt+199\n7 snap boss\n7.2 +*30\n16 Right*25\n26 snap end\n"
+      "27 Space\n" + SAFETY);
   EXPECT_EQ(run.exit_status, 0);
+  // The landscape stage inside the border, drawn under the landscape's palette: the border's
+  // rows between the bars and the window are the picture's.
+  const testkit::Image border =
+      world3_test::render_picture("misc.kvd", "brdr1.pcx", "w3-lscp.kvd", "w3-bk1.pcx");
+  EXPECT_GT(world3_test::rows_matching(q_.capture("landscape"), border, 20, 29), SAME);
   EXPECT_GT(boss_picture_share(q_.capture("boss")), SAME);
   const testkit::Image end = world3_test::render_picture("endmsg.kvd", "w3-end.pcx");
   EXPECT_GT(world3_test::rows_matching(q_.capture("end"), end, 0, 199), SAME);
@@ -122,6 +128,7 @@ TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLead
   EXPECT_EQ(written.pod(2), 1);
   EXPECT_EQ(written.pod(3), 1);
   EXPECT_EQ(written.has_jets, 1);
+  for (const char* snap : {"landscape", "boss", "end"}) q_.keep_capture(snap);
 }
 
 TEST(QuesdaleDemoTest, TheDemoPlaysToTheBossStageAndEndsByItselfWritingNoFile) {
