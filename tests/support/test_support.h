@@ -23,7 +23,7 @@ class ScratchDir {
 };
 
 struct RunResult {
-  int exit_status = -1;
+  int exit_status = -1;  // 128 + signal when it was killed, e.g. after the time-out
   double wall_seconds = 0;
   double cpu_seconds = 0;  // user and system time of the program and the children it waited for
   std::string output;  // what the program wrote to the host's standard output and error
@@ -35,6 +35,7 @@ struct RunOptions {
   std::string keys;                      // key script text ("" for none)
   std::string capture_dir;               // "" for no captures
   bool virtual_clock = true;
+  double timeout_seconds = 300;          // a run that hangs (a script gone wrong) is killed
   std::vector<std::pair<std::string, std::string>> env;  // further variables
 };
 
