@@ -197,13 +197,22 @@ TEST_F(SdlWindow, KeysTypedIntoTheWindowArriveAsBiosKeyWords) {
 struct Recorder {
   std::mutex lock;
   std::vector<float> frames;
-  uint64_t first_clock = 0, last_clock = 0;
+  std::vector<std::pair<uint64_t, size_t>> buffers;  // machine time of each request, first frame
+  uint64_t last_clock = 0;
   static void buffer(void* self, const float* f, int n, uint64_t at) {
     auto* r = static_cast<Recorder*>(self);
     std::lock_guard<std::mutex> guard(r->lock);
-    if (r->frames.empty()) r->first_clock = at;
+    r->buffers.emplace_back(at, r->frames.size());
     r->frames.insert(r->frames.end(), f, f + n);
     r->last_clock = at;
+  }
+  // The card's frames a second of machine time over the buffers around frames [from, to].
+  double card_rate(long from, long to) const {
+    size_t a = 0, b = buffers.size() - 1;
+    while (a + 1 < buffers.size() && static_cast<long>(buffers[a + 1].second) <= from - 4800) ++a;
+    while (b > a + 1 && static_cast<long>(buffers[b - 1].second) >= to + 4800) --b;
+    return static_cast<double>(buffers[b].second - buffers[a].second) * pc::PIT_CLOCK_HZ /
+           static_cast<double>(buffers[b].first - buffers[a].first);
   }
 };
 
@@ -257,13 +266,15 @@ TEST_F(SdlWindow, TheSoundCardGetsAKnownSampleResampledAtItsLength) {
   ASSERT_GE(first, 0) << "the sample never reached the card";
   for (long i = first + 1; i <= last; ++i)
     if (recorder.frames[i - 1] < 0 && recorder.frames[i] >= 0) ++rising;
-  // 0.5 s of the card's frames (SDL's dummy driver runs a few per cent off 48 kHz, and the
-  // stream follows it), to a quarter of a period of the tone and the steering's 0.5 %.
-  auto card = pc::audio::sound_card_info();
-  double frames = 0.5 * card.rate_hz * (1 + card.stream.rate_ppm / 1e6);
-  EXPECT_NEAR(static_cast<double>(last - first), frames, frames * 0.006 + 12)
-      << "card at " << card.stream.rate_ppm << " ppm, " << card.buffer_frames << " frames a buffer";
-  EXPECT_LT(std::abs(card.stream.rate_ppm), 60000);
+  // 0.5 s of the card's frames. SDL's dummy driver asks for its buffers a few per cent slower
+  // than 48 kHz, and its pace wanders on a busy host; the stream follows it. Its rate is
+  // measured from the requests around the sound, and the tolerance covers how far the steering
+  // of the read position lags a wandering card (a wrong rate ratio would be 8 % off or more; the
+  // exact length is the resampler's own test).
+  double rate = recorder.card_rate(first, last);
+  EXPECT_NEAR(rate, 48000, 48000 * 0.10);
+  double frames = 0.5 * rate;
+  EXPECT_NEAR(static_cast<double>(last - first), frames, frames * 0.04 + 12) << "card at " << rate << " Hz";
   EXPECT_NEAR(rising, 500, 3);
   double peak = 0;
   for (long i = first + 2400; i < last - 2400; ++i) peak = std::max(peak, double(std::abs(recorder.frames[i])));

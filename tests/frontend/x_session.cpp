@@ -19,6 +19,9 @@
 #include <thread>
 
 namespace xtest {
+namespace {
+constexpr unsigned long KEY_EVENT_SPACING_MS = 4;
+}  // namespace
 
 namespace {
 
@@ -174,7 +177,9 @@ void Client::focus(Window w) {
 
 void Client::press(KeySym key, bool down) {
   KeyCode code = XKeysymToKeycode(display_, key);
-  XTestFakeKeyEvent(display_, code, down ? True : False, CurrentTime);
+  // The server holds each event a few milliseconds, as a typist's keys are apart: SDL takes a
+  // release and a press of one key within 2 ms for the desktop's auto-repeat.
+  XTestFakeKeyEvent(display_, code, down ? True : False, KEY_EVENT_SPACING_MS);
   XSync(display_, False);
 }
 

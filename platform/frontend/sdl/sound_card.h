@@ -13,8 +13,9 @@ namespace pc::audio {
 
 constexpr int CARD_RATE_HZ = 48000;
 // How far behind machine time the stream is read beyond one buffer: the timer thread writes
-// its slots up to a couple of milliseconds late, and the kernel looks a millisecond ahead.
-constexpr double READ_MARGIN_MS = 8.0;
+// its slots a millisecond or two late, several on a busy host, and the interpolation kernel
+// looks a millisecond ahead.
+constexpr double READ_MARGIN_MS = 10.0;
 
 // For measurements: a function that sees every buffer handed to SDL, with the machine time at
 // which SDL asked for it.
