@@ -2,6 +2,7 @@
 // program kept while the next runs, and closing the window ends every program.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -27,6 +28,43 @@ namespace fs = std::filesystem;
 constexpr uint32_t RED = 0xAA0000;    // default palette colour 4
 constexpr uint32_t WHITE = 0xFFFFFF;  // colour 15, the text's
 
+// Start the chain's first program in the directory, with the environment of this process less
+// its KVD_ and DISPLAY variables, plus the given ones; its output goes to the file.
+pid_t start_chain(const std::string& dir, const std::vector<std::string>& variables, const std::string& output) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "KVD_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
+  env.insert(env.end(), variables.begin(), variables.end());
+  std::vector<char*> envp;
+  for (auto& v : env) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::string program = dir + "/chain.ovl";
+  char* argv[] = {program.data(), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The exit status once the process has ended, or -1 after the timeout.
+int wait_exit(pid_t& pid, double timeout_s) {
+  auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
+  while (Clock::now() < deadline) {
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+      pid = -1;
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return -1;
+}
+
 class SdlChain : public ::testing::Test {
  protected:
   xtest::XServer server;
@@ -41,21 +79,9 @@ class SdlChain : public ::testing::Test {
     x = std::make_unique<xtest::Client>(server.display());
     ASSERT_TRUE(x->ok());
     fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "KVD_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
-    for (const char* v : {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy"}) env.push_back(v);
-    env.push_back("DISPLAY=" + server.display());
-    std::vector<char*> envp;
-    for (auto& s : env) envp.push_back(s.data());
-    envp.push_back(nullptr);
-    std::string program = dir.file("chain.ovl");
-    char* argv[] = {program.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, dir.path().c_str());
-    ASSERT_EQ(posix_spawn(&creator, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
-    posix_spawn_file_actions_destroy(&actions);
+    creator = start_chain(dir.path(), {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + server.display()},
+                          dir.file("output"));
+    ASSERT_GT(creator, 0);
     window = x->wait_for_window("kvd", 10);
     ASSERT_NE(window, 0u) << "no window titled kvd";
     x->focus(window);
@@ -102,20 +128,6 @@ class SdlChain : public ::testing::Test {
     return false;
   }
 
-  // The creator's exit status once it has ended, or -1 after the timeout.
-  int wait_exit(double timeout_s) {
-    auto deadline = Clock::now() + std::chrono::duration<double>(timeout_s);
-    while (Clock::now() < deadline) {
-      int status = 0;
-      if (waitpid(creator, &status, WNOHANG) == creator) {
-        creator = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return -1;
-  }
-
   pid_t child_pid() {
     std::ifstream f(dir.file("child.pid"));
     int pid = -1;
@@ -133,7 +145,7 @@ TEST_F(SdlChain, OneWindowShowsEveryProgramOfTheChain) {
   ASSERT_TRUE(wait_for([](const testkit::Image& p) { return text_in_cell(p, 3, 9) && text_in_cell(p, 3, 6); }))
       << "the parent again, the child's text still there";
   x->type_chord({XK_space});
-  EXPECT_EQ(wait_exit(10), 0);
+  EXPECT_EQ(wait_exit(creator, 10), 0);
   EXPECT_TRUE(x->windows_titled("kvd").empty());
 }
 
@@ -143,8 +155,28 @@ TEST_F(SdlChain, ClosingTheWindowEndsEveryProgram) {
   ASSERT_GT(child, 0);
   ASSERT_EQ(kill(child, 0), 0);
   x->close_window(window);
-  EXPECT_EQ(wait_exit(10), 0);
+  EXPECT_EQ(wait_exit(creator, 10), 0);
   EXPECT_NE(kill(child, 0), 0) << "the child is still there";
+}
+
+// Without a display the frontend opens nothing and the chain runs headless, keys from its script.
+TEST(SdlFallback, WithoutADisplayTheChainRunsHeadless) {
+  testkit::ScratchDir dir;
+  fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+  testkit::write_text(dir.file("keys"), "0.5 Space\n1.0 Space\n");
+  pid_t pid = start_chain(dir.path(),
+                          {"KVD_VIDEO=sdl", "KVD_CLOCK=virtual", "KVD_KEYS=" + dir.file("keys"), "DISPLAY=:65000",
+                           "SDL_VIDEODRIVER=x11"},
+                          dir.file("output"));
+  ASSERT_GT(pid, 0);
+  EXPECT_EQ(wait_exit(pid, 20), 0);
+  if (pid > 0) {
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+  }
+  std::string output;
+  for (uint8_t c : testkit::read_file(dir.file("output"))) output += static_cast<char>(c);
+  EXPECT_NE(output.find("no window"), std::string::npos) << output;
 }
 
 }  // namespace
