@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "platform/frontend/sdl/screen_view.h"
 #include "platform/frontend/sdl/sdl_keys.h"
 #include "platform/frontend/sdl/sound_card.h"
+#include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
@@ -115,6 +117,16 @@ void SdlFrontend::stop() {
     machine_notify();
     thread_.detach();
     return;
+  }
+  // A sound that ended just now is still on its way through the card's buffers: let it be
+  // heard to its end before the card closes (the sound-file player run on its own ends so).
+  MachineState& m = *machine();
+  if (!m.quit_requested.load() && m.clock_kind == ClockKind::REAL) {
+    uint64_t in_flight_slots = static_cast<uint64_t>(2 * settings_.audio_buffer_ms + 15) * PIT_CLOCK_HZ / 1000 / SPEAKER_SLOT_CLOCKS;
+    uint64_t now_slot = clock_now() / SPEAKER_SLOT_CLOCKS;
+    uint64_t last = m.speaker_last_slot.load();
+    if (last > 0 && now_slot < last + in_flight_slots)
+      std::this_thread::sleep_for(std::chrono::microseconds((last + in_flight_slots - now_slot) * SPEAKER_SLOT_CLOCKS * 1000000 / PIT_CLOCK_HZ));
   }
   stopping_.store(true);
   {
