@@ -81,14 +81,7 @@ void step_demo_autopilot() {
   // it only sets the player standing.
   l.demo_frames = static_cast<int16_t>(l.demo_frames + 1);
   if (l.demo_frames > l.demo_length) {
-    move_to_goal_or_first_door();
-    l.demo_frames = 0;
-    p.pose = POSE_STAND;
-    l.scripted_key = SCRIPT_NONE;
-    p.jumping = 0;
-    p.fire_phase = 0;
-    p.crouch_phase = 0;
-    p.jets = 0;
+    move_to_goal_and_stand();
     p.contact_counter = 0;
   }
 }

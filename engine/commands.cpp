@@ -174,17 +174,9 @@ void show_memory_report() {
 void run_typed_code(uint8_t code) {
   LevelState& l = level();
   ProgressRecord& r = l.record;
-  PlayerState& p = l.player;
   switch (code) {
     case CODE_GOAL:
-      move_to_goal_or_first_door();
-      l.demo_frames = 0;
-      p.pose = POSE_STAND;
-      l.scripted_key = SCRIPT_NONE;
-      p.jumping = 0;
-      p.fire_phase = 0;
-      p.crouch_phase = 0;
-      p.jets = 0;
+      move_to_goal_and_stand();
       break;
     case CODE_AUTOPILOT:
       // From the next frame on the autopilot plays, no progress file is written and key
@@ -222,6 +214,19 @@ void run_typed_code(uint8_t code) {
     default:
       break;
   }
+}
+
+void move_to_goal_and_stand() {
+  LevelState& l = level();
+  PlayerState& p = l.player;
+  move_to_goal_or_first_door();
+  l.demo_frames = 0;
+  p.pose = POSE_STAND;
+  l.scripted_key = SCRIPT_NONE;
+  p.jumping = 0;
+  p.fire_phase = 0;
+  p.crouch_phase = 0;
+  p.jets = 0;
 }
 
 }  // namespace engine

@@ -60,4 +60,8 @@ void show_memory_report();
 // stage_result 1.
 void move_to_goal_or_first_door();
 
+// The same, with the demo count restarted and the player set standing, out of every sequence
+// (jump, fire, crouch, jets): what the goal code and the demo time-out both do.
+void move_to_goal_and_stand();
+
 }  // namespace engine

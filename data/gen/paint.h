@@ -29,6 +29,13 @@ struct Shade {
   bool highlight = true;   // the ramp's lightest entry where the surface mirrors the light
 };
 
+// The default shading moved darker (< 0) or lighter (> 0).
+inline Shade bias(double b) {
+  Shade s;
+  s.bias = b;
+  return s;
+}
+
 // Surface normal (x right, y down, z toward the viewer), not necessarily unit length.
 struct Normal {
   double x = 0, y = 0, z = 1;

@@ -20,12 +20,7 @@ namespace {
 using datagen::Canvas;
 using datagen::Point;
 using datagen::Shade;
-
-Shade bias(double b) {
-  Shade s;
-  s.bias = b;
-  return s;
-}
+using datagen::bias;
 
 // ---- the cavern --------------------------------------------------------------------------
 

@@ -18,12 +18,7 @@ namespace {
 using datagen::Canvas;
 using datagen::Point;
 using datagen::Shade;
-
-Shade bias(double b) {
-  Shade s;
-  s.bias = b;
-  return s;
-}
+using datagen::bias;
 
 Canvas finished(Canvas c, int n) {
   datagen::finish_sprite(c, level::OUTLINE, "enem" + std::to_string(n) + ".pcx");
