@@ -1,9 +1,7 @@
 #include "data/tools/sheet_png.h"
 
-#include <png.h>
-
-#include <cstdio>
-
+#include "platform/frontend/capture.h"
+#include "platform/frontend/screen_render.h"
 #include "platform/machine/font.h"
 
 namespace sheet {
@@ -17,30 +15,12 @@ void text(RgbImage& img, int x, int y, std::string_view s, Rgb8 ink) {
 }
 
 bool write_png(const std::string& path, const RgbImage& img) {
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png_create_info_struct(png);
-  if (setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, img.width, img.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<uint8_t> row(size_t(img.width) * 3);
-  for (int y = 0; y < img.height; ++y) {
-    for (int x = 0; x < img.width; ++x) {
-      const Rgb8 c = img.at(x, y);
-      row[x * 3] = c.r, row[x * 3 + 1] = c.g, row[x * 3 + 2] = c.b;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
+  pc::ScreenImage out;
+  out.width = img.width;
+  out.height = img.height;
+  out.pixels.reserve(img.pixels.size());
+  for (const Rgb8& c : img.pixels) out.pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+  return pc::write_png(path, out);
 }
 
 }  // namespace sheet
