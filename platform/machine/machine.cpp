@@ -196,6 +196,8 @@ void machine_start() {
 
 void machine_exit(int status) { std::exit(status); }
 
+void machine_exit_steps_before_libraries() { std::atexit(end_of_program); }
+
 void shared_lock() {
   int rc = pthread_mutex_lock(&g_machine->shared_lock);
   if (rc == EOWNERDEAD) pthread_mutex_consistent(&g_machine->shared_lock);

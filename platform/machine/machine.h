@@ -140,6 +140,11 @@ bool machine_is_creator();
 // the creator stops its frontend and writes its captures) and exits with the status.
 [[noreturn]] void machine_exit(int status);
 
+// Register the end-of-program steps once more, so that they run before the exit steps of the
+// libraries loaded since the program started: a window's graphics driver must not be torn down
+// while the window's thread still draws with it. The steps run once, whichever comes first.
+void machine_exit_steps_before_libraries();
+
 // The shared lock (keyboard buffer, script). Short critical sections only.
 void shared_lock();
 void shared_unlock();

@@ -43,6 +43,7 @@ constexpr int MAX_WAIT_MS = 100;
 // neither waits nor polls): after longer than a parent gives a child that does not stop, the
 // process ends from here. The other programs of the chain end at their next wait or poll.
 constexpr int64_t CREATOR_END_GRACE_NS = 5000000000ll;
+constexpr int FIRST_FRAME_WAIT_S = 10;
 
 class SdlFrontend final : public Frontend {
  public:
@@ -70,6 +71,7 @@ class SdlFrontend final : public Frontend {
   std::condition_variable changed_;
   Phase phase_ = Phase::OPENING;
   std::atomic<bool> stopping_{false};
+  std::atomic<bool> exit_steps_moved_{false};
 
   sdl::FrontendSettings settings_;
   SDL_Window* window_ = nullptr;
@@ -103,9 +105,14 @@ bool SdlFrontend::open() {
 }
 
 void SdlFrontend::start() {
-  std::lock_guard<std::mutex> guard(lock_);
+  std::unique_lock<std::mutex> guard(lock_);
   if (phase_ == Phase::READY) phase_ = Phase::RUNNING;
   changed_.notify_all();
+  // The program goes on once the window shows its first picture and the machine's exit steps
+  // have moved ahead of the graphics driver's (a program that ends at once must not tear the
+  // driver down under the window's first frame).
+  changed_.wait_for(guard, std::chrono::seconds(FIRST_FRAME_WAIT_S),
+                    [this] { return exit_steps_moved_.load() || phase_ != Phase::RUNNING || stopping_.load(); });
 }
 
 void SdlFrontend::stop() {
@@ -233,6 +240,15 @@ void SdlFrontend::run() {
     if (now >= next_frame) {
       show_screen(now);
       next_frame = std::max(next_frame + frame_ns_, now);
+      if (!exit_steps_moved_.load()) {
+        // The first picture has loaded and started the graphics driver; its exit steps were
+        // registered after the machine's, so they would run first and tear the driver down
+        // under this thread. The machine's steps (which stop this thread) now go first.
+        machine_exit_steps_before_libraries();
+        std::lock_guard<std::mutex> guard(lock_);
+        exit_steps_moved_.store(true);
+        changed_.notify_all();
+      }
     }
     if (quit_at_ns_ >= 0 && now - quit_at_ns_ > CREATOR_END_GRACE_NS) {
       std::fprintf(stderr, "kvd: the window was closed but the program did not end; ending it\n");
