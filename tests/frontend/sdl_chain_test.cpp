@@ -30,7 +30,8 @@ constexpr uint32_t WHITE = 0xFFFFFF;  // colour 15, the text's
 
 // Start the chain's first program in the directory, with the environment of this process less
 // its KVD_ and DISPLAY variables, plus the given ones; its output goes to the file.
-pid_t start_chain(const std::string& dir, const std::vector<std::string>& variables, const std::string& output) {
+pid_t start_chain(const std::string& dir, const std::vector<std::string>& variables, const std::string& output,
+                  const char* argument = nullptr) {
   std::vector<std::string> env;
   for (char** e = environ; *e; ++e)
     if (std::strncmp(*e, "KVD_", 4) != 0 && std::strncmp(*e, "DISPLAY=", 8) != 0) env.push_back(*e);
@@ -39,7 +40,7 @@ pid_t start_chain(const std::string& dir, const std::vector<std::string>& variab
   for (auto& v : env) envp.push_back(v.data());
   envp.push_back(nullptr);
   std::string program = dir + "/chain.ovl";
-  char* argv[] = {program.data(), nullptr};
+  char* argv[] = {program.data(), const_cast<char*>(argument), nullptr};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
@@ -135,6 +136,27 @@ class SdlChain : public ::testing::Test {
     return pid;
   }
 };
+
+TEST(SdlChainEnd, AProgramThatEndsAtOnceClosesItsWindowAndEnds) {
+  // The window's first picture starts the graphics driver while the program may already be
+  // ending; the program must end all the same, every time.
+  xtest::XServer server;
+  std::string why;
+  if (!server.start(640, 480, why)) GTEST_SKIP() << why;
+  testkit::ScratchDir dir;
+  fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+  for (int run = 0; run < 5; ++run) {
+    pid_t pid = start_chain(dir.path(), {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + server.display()},
+                            dir.file("output"), "quick");
+    ASSERT_GT(pid, 0);
+    int status = wait_exit(pid, 15);
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    ASSERT_EQ(status, 0) << "run " << run;
+  }
+}
 
 TEST_F(SdlChain, OneWindowShowsEveryProgramOfTheChain) {
   // The child prints over the parent's picture, in the parent's window.

@@ -1,6 +1,7 @@
 // A chain of two programs for the window's tests: the first draws a band in mode 13h, prints,
 // and spawns itself as the second, which prints, leaves its process number in "child.pid" and
-// waits for a key; back in the first, it prints again and waits for a key.
+// waits for a key; back in the first, it prints again and waits for a key. With "quick" it
+// ends as soon as it has started.
 #include <unistd.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv) {
   pc::machine_start();
+  if (argc > 1 && std::strcmp(argv[1], "quick") == 0) return 0;  // a program that ends at once
   if (argc > 1 && std::strcmp(argv[1], "child") == 0) {
     if (std::FILE* f = std::fopen("child.pid", "w")) {
       std::fprintf(f, "%d\n", static_cast<int>(getpid()));
