@@ -115,7 +115,14 @@ void XServer::stop() {
   pid_ = -1;
 }
 
-Client::Client(const std::string& display) { display_ = XOpenDisplay(display.c_str()); }
+// A window may go away between two requests (the program under test closes it): the request
+// then fails and the test sees the failure, instead of Xlib ending the test process.
+static int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+Client::Client(const std::string& display) {
+  XSetErrorHandler(ignore_x_error);
+  display_ = XOpenDisplay(display.c_str());
+}
 
 Client::~Client() {
   if (display_) XCloseDisplay(display_);
