@@ -9,6 +9,7 @@
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/progress_record.h"
+#include "engine/random_numbers.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/process.h"
@@ -19,11 +20,6 @@ namespace engine {
 namespace {
 
 constexpr int16_t NEVER_MIRRORED = 2;
-
-// rand() x n / 32767 in 32 bits: 0..n, n itself only for rand() = 32767.
-int16_t random_number(int16_t n) {
-  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
-}
 
 int16_t frame_width(const LevelObject& o) {
   return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.width[o.frame] : 0;
@@ -269,7 +265,7 @@ void explode_or_show_pickup(LevelObject& o) {
                       static_cast<int16_t>(y1 + pic.height), 0, 0, pic.width, blit::WORK_WIDTH, 1,
                       refill ? NEVER_MIRRORED : o.facing, 1);
   }
-  if (o.state == 3) o.state = pickup_for_drop(random_number(100));
+  if (o.state == 3) o.state = pickup_for_drop(random_upto(100));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/blitter.h"
 #include "common/services.h"
 #include "engine/level_state.h"
+#include "engine/random_numbers.h"
 #include "engine/status_bars.h"
 #include "platform/dos/timing.h"
 
@@ -21,11 +22,6 @@ constexpr BlastStep BLAST_STEPS[BLAST_LAST_FUSE + 1] = {
     {2, 0, 0}, {2, 0, 0}, {3, 0, 0}, {4, 20, -10}, {3, -60, -20}, {3, 40, -20}, {2, -60, -30},
     {2, 10, -30},
 };
-
-// rand() x n / 32767 in 32 bits: 0..n, n itself only for rand() = 32767.
-int16_t random_number(int16_t n) {
-  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
-}
 
 // A picture keyed and clipped into the work buffer with its top-left corner at (x, y). A
 // picture that is not loaded draws nothing.
@@ -281,9 +277,9 @@ void update_screen_clear() {
     return;
   }
   c.flashes = static_cast<int16_t>(c.flashes - 1);
-  const int16_t n = static_cast<int16_t>(1 + random_number(3));
-  const int16_t x = random_number(319);
-  const int16_t y = random_number(199);
+  const int16_t n = static_cast<int16_t>(1 + random_upto(3));
+  const int16_t x = random_upto(319);
+  const int16_t y = random_upto(199);
   draw_set_image(l.explosion_set, n, x, y, AS_STORED);
   svc::play_sample_if_idle(sample_named("sf36s"));
 }

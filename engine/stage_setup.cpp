@@ -11,12 +11,6 @@
 
 namespace engine {
 
-int16_t random_upto(int16_t n) {
-  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
-}
-
-int16_t random_percent() { return random_upto(100); }
-
 void clear_object_rows() {
   LevelState& l = level();
   for (int s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {

@@ -3,19 +3,15 @@
 // the stage's landscape, and the run of one stage (its images, the beam-in, the stage loop, the
 // beam-out and the record written). A runner writes the stage's configuration, player start,
 // room grid and window into the level tables itself and calls these in the skeleton's order.
-//
-// random_upto(n) is the game's random number 0..n: rand() x n / 32767 in 32 bits, so n itself
-// comes only when rand() gives 32767; random_percent() is random_upto(100).
 #pragma once
 
 #include <cstdint>
 
+#include "engine/random_numbers.h"
+
 namespace engine {
 
 constexpr const char* BORDER_IMAGE = "brdr1.pcx";  // in "./misc.kvd"
-
-int16_t random_upto(int16_t n);
-int16_t random_percent();
 
 // Slots 1..object_count become free: active 0, state 0, hit points 1.
 void clear_object_rows();

@@ -5,6 +5,7 @@
 // them when they leave it; this layer neither moves nor removes anything.
 #include "common/blitter.h"
 #include "engine/level_state.h"
+#include "engine/random_numbers.h"
 #include "engine/world_operations.h"
 #include "platform/dos/timing.h"
 
@@ -21,17 +22,6 @@ constexpr int16_t BACKGROUND_ENTRY_ABOVE = 95;
 constexpr int16_t SCENERY_ENTRY_ABOVE = 96;
 constexpr int16_t BACKGROUND_SPREAD_LEFT_X = 5;  // a background object entering in the air:
 constexpr int16_t BACKGROUND_SPREAD_X = 315;     // x = 5 + a random number 0..315
-
-// A random number 0..n, computed in 32 bits.
-int16_t random_upto(int16_t n) {
-  return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
-}
-
-// 1 + a random number 0..count; the one value above the count counts as the last image.
-int16_t random_image(int16_t count) {
-  const int16_t n = static_cast<int16_t>(1 + random_upto(count));
-  return n > count ? count : n;
-}
 
 template <int N>
 void draw_set_image(const ImageSet<N>& set, int16_t image, int16_t x, int16_t y) {
