@@ -18,10 +18,12 @@
 
 #include "common/services.h"
 #include "engine/image_sets.h"
+#include "engine/level_main.h"
 #include "engine/level_programs.h"
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/world3/stages.h"
+#include "platform/dos/keys.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
@@ -32,7 +34,7 @@ constexpr unsigned FIXED_SEED = 1995;
 constexpr int FIXED_FRAMES = 2000;
 
 // One key every few frames, as BIOS key words; 0: none this frame.
-constexpr uint16_t RIGHT = 0x4D00, LEFT = 0x4B00, DOWN = 0x5000, SPACE = 0x3920, ENTER = 0x1C0D;
+using namespace dos::words;
 constexpr uint16_t KEY_SCRIPT[] = {RIGHT, RIGHT, RIGHT, RIGHT, SPACE, RIGHT, RIGHT, ENTER, 0, 0,
                                    RIGHT, RIGHT, DOWN,  0,     SPACE, LEFT,  LEFT,  LEFT,  LEFT,
                                    ENTER, 0,     0,     LEFT,  LEFT,  SPACE, LEFT,  0,     0};
@@ -51,16 +53,10 @@ struct Stage {
     if (chdir(KVD_GAME_DIR) != 0) std::abort();
     engine::reset_level_state();
     engine::LevelState& l = engine::level();
-    const engine::LevelProgramInfo& info =
-        engine::level_program_info(engine::LevelProgram::QUESDALE);
-    for (int i = 0; i < info.sample_count; ++i) {
-      l.sample_names[i + 1] = info.samples[i];
-      l.samples[i + 1] = svc::load_whole_file(info.samples[i]);
-      l.sample_count = static_cast<int16_t>(i + 1);
-    }
+    engine::load_program_samples(engine::LevelProgram::QUESDALE);
     l.record = {};
     l.record.energy = l.record.energy_max = 100;
-    l.record.stage_code = engine::STAGE_WORLD3;
+    l.record.stage_code = game::STAGE_WORLD3;
     l.record.difficulty = 1;
     l.record.has_jets = 1;
     l.record.has_salt_gun = 1;

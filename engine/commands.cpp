@@ -10,8 +10,8 @@
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
-#include "engine/status_bars.h"
 #include "engine/stage_loop.h"
+#include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/kit/kit.h"
@@ -26,7 +26,6 @@ constexpr int SAVING_COL = 10, SAVING_ROW = 13;
 constexpr const char* SAVE_ERROR_PREFIX = "File Error! - ";
 constexpr int DIFFICULTY_COL = 15, DIFFICULTY_ROW = 12;
 constexpr int MEMORY_COL = 10, MEMORY_START_ROW = 12, MEMORY_NOW_ROW = 13;
-constexpr uint8_t KEY_BACKSPACE = 8;
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void read_save_name() {
     uint8_t c = 0;
     for (;;) {
       c = con::read_key_echo();
-      if (c == KEY_ENTER || c == KEY_BACKSPACE || c == KEY_ESC) break;
+      if (c == dos::KEY_ENTER || c == dos::KEY_BACKSPACE || c == dos::KEY_ESC) break;
       // At most SAVE_NAME_MAX characters; further ones are ignored. An extended key's 0 byte
       // adds nothing, its scan code comes as the next character.
       const size_t length = std::strlen(l.name_buffer);
@@ -50,7 +49,7 @@ void read_save_name() {
       con::goto_xy(SAVE_ECHO_COL, SAVE_PROMPT_ROW);
       con::print("%s", l.name_buffer);
     }
-    if (c == KEY_ENTER) return;
+    if (c == dos::KEY_ENTER) return;
     // Backspace and Esc clear the whole name and prompt again.
   }
 }

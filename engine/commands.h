@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
 
 namespace engine {
 
@@ -35,7 +35,7 @@ void read_save_name();
 // The record into the named file (create or truncate, 52 bytes). False when nothing could be
 // saved: a name that is no plain file name in the current directory, or a file that cannot be
 // created; a file that can only be opened for appending has not been saved either.
-bool write_save_file(const char* name, const ProgressRecord& record);
+bool write_save_file(const char* name, const game::ProgressRecord& record);
 
 // F5. The slot identified (0: none) and, with one, its picture until a key.
 int16_t identify_nearest_object();

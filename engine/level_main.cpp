@@ -1,9 +1,9 @@
 #include "engine/level_main.h"
 
+#include "common/progress_record.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
-#include "engine/progress_record.h"
 #include "engine/world_operations.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
@@ -43,18 +43,24 @@ int level_main(int argc, char** argv, LevelProgram program) {
   // 5. The driver counts as idle before the first sample.
   svc::busy_ptr->store(0);
 
-  // 6. The samples, in the order of the program's list.
-  for (int i = 0; i < info.sample_count && i < MAX_LEVEL_SAMPLES; ++i) {
-    l.sample_names[i + 1] = info.samples[i];
-    l.samples[i + 1] = svc::load_whole_file(info.samples[i], info.file_error_message);
-    l.sample_count = static_cast<int16_t>(i + 1);
-  }
+  // 6.
+  load_program_samples(program);
 
   // 7, 8.
   run_world_stages();
   svc::wait_sample_end();
   free_level_samples();
   return 0;
+}
+
+void load_program_samples(LevelProgram program) {
+  const LevelProgramInfo& info = level_program_info(program);
+  LevelState& l = level();
+  for (int i = 0; i < info.sample_count && i < MAX_LEVEL_SAMPLES; ++i) {
+    l.sample_names[i + 1] = info.samples[i];
+    l.samples[i + 1] = svc::load_whole_file(info.samples[i], info.file_error_message);
+    l.sample_count = static_cast<int16_t>(i + 1);
+  }
 }
 
 void free_level_samples() {

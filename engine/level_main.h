@@ -21,6 +21,9 @@ constexpr int16_t DEMO_LENGTH_FRAMES = 500;
 // The program's main calls it after pc::machine_start(); returns the exit status (0).
 int level_main(int argc, char** argv, LevelProgram program);
 
+// The program's samples, in the order of its list, into the level's sample table (a missing
+// file ends the program with the file-error message).
+void load_program_samples(LevelProgram program);
 void free_level_samples();
 void free_images_and_write_progress();
 

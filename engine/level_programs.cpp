@@ -27,17 +27,17 @@ constexpr const char* KETHMOR_SAMPLES[] = {COMMON_HEAD, COMMON_TAIL, "sf15"};
 
 // Words 0..12 of a demo record and the last pod set (pods 1..last_pod are 1); `extra_pod` is
 // one more pod set beyond them (0: none).
-constexpr ProgressRecord demo(int16_t missiles, int16_t bombs, int16_t salt, int16_t energy,
+constexpr game::ProgressRecord demo(int16_t missiles, int16_t bombs, int16_t salt, int16_t energy,
                               int16_t screen_clear, int16_t charge, int16_t has_missiles,
                               int16_t has_bombs, int16_t salt_gun, int16_t jets, int last_pod,
                               int extra_pod = 0) {
-  ProgressRecord r{};
+  game::ProgressRecord r{};
   r.missiles = missiles;
   r.bombs = bombs;
   r.salt_shots = salt;
   r.energy = energy;
   r.energy_max = energy;
-  r.stage_code = STAGE_HUB_TO_WORLD1;
+  r.stage_code = game::STAGE_HUB_TO_WORLD1;
   r.has_screen_clear = screen_clear;
   r.screen_clear_charge = charge;
   r.has_missiles = has_missiles;
@@ -45,7 +45,7 @@ constexpr ProgressRecord demo(int16_t missiles, int16_t bombs, int16_t salt, int
   r.has_salt_gun = salt_gun;
   r.has_jets = jets;
   r.difficulty = 1;
-  for (int k = 1; k <= POD_COUNT; ++k) r.pods[k - 1] = (k <= last_pod || k == extra_pod) ? 1 : 0;
+  for (int k = 1; k <= game::POD_COUNT; ++k) r.pods[k - 1] = (k <= last_pod || k == extra_pod) ? 1 : 0;
   return r;
 }
 
@@ -82,8 +82,8 @@ const LevelProgramInfo& level_program_info(LevelProgram program) {
   return PROGRAMS[static_cast<int>(program)];
 }
 
-void apply_demo_record(LevelProgram program, ProgressRecord& record) {
-  const ProgressRecord& demo_record = level_program_info(program).demo_record;
+void apply_demo_record(LevelProgram program, game::ProgressRecord& record) {
+  const game::ProgressRecord& demo_record = level_program_info(program).demo_record;
   const int16_t reserved = record.reserved;
   record = demo_record;
   record.reserved = reserved;

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "common/progress_record.h"
 #include "common/services.h"
-#include "engine/progress_record.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ struct LevelProgramInfo {
   const char* file_name;            // "quesdale.ovl"
   const char* const* samples;       // load order
   int16_t sample_count;
-  ProgressRecord demo_record;       // words 0..12 and the pods; word 13 is not taken from it
+  game::ProgressRecord demo_record;       // words 0..12 and the pods; word 13 is not taken from it
   bool seeds_random_at_start;
   svc::FileErrorMessage file_error_message;
 };
@@ -37,6 +37,6 @@ struct LevelProgramInfo {
 const LevelProgramInfo& level_program_info(LevelProgram program);
 
 // The demo record into `record`: words 0..12 and all twelve pods; word 13 is left as it is.
-void apply_demo_record(LevelProgram program, ProgressRecord& record);
+void apply_demo_record(LevelProgram program, game::ProgressRecord& record);
 
 }  // namespace engine

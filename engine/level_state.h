@@ -14,9 +14,14 @@
 #include <cstdint>
 
 #include "common/blitter.h"
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
+#include "common/random_numbers.h"
 
 namespace engine {
+
+// The progress record and the game's random formula are shared by every program of the chain;
+// the engine uses them as its own.
+using namespace game;
 
 constexpr int MAX_OBJECTS = 19;
 constexpr int MAX_OBJECT_FRAMES = 19;

@@ -3,13 +3,14 @@
 #include <vector>
 
 #include "common/blitter.h"
+#include "common/progress_record.h"
+#include "common/random_numbers.h"
 #include "common/services.h"
+#include "common/sound_file_player.h"
 #include "engine/beam.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
-#include "engine/progress_record.h"
-#include "engine/random_numbers.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/process.h"
@@ -161,8 +162,7 @@ bool an_owned_weapon_below_max(const ProgressRecord& r) {
   if (l.config.end_image) {
     svc::set_mode_and_palette(END_DISPLAY_TYPE, END_LIBRARY, l.config.end_image);
     svc::kit_result = kit::pcx_show_library_image(END_LIBRARY, l.config.end_image, 0, 0, 0);
-    // The first entry fills the program-name position.
-    dos::spawn_wait(SOUND_PLAYER, {"2", END_VOICE});
+    svc::play_sound_file(END_VOICE);
     svc::flush_keyboard();
     svc::wait_key();
   }

@@ -1,9 +1,9 @@
 #include "engine/player_weapons.h"
 
 #include "common/blitter.h"
+#include "common/random_numbers.h"
 #include "common/services.h"
 #include "engine/level_state.h"
-#include "engine/random_numbers.h"
 #include "engine/status_bars.h"
 #include "platform/dos/timing.h"
 

@@ -95,10 +95,10 @@ void dispatch_extended(uint8_t scan) {
   PlayerState& p = l.player;
   const blit::Viewport& v = l.viewport;
   switch (scan) {
-    case SCAN_UP:
+    case dos::SCAN_UP:
       if (p.y + pose_height(p.pose) < v.bottom - LOOK_LIMIT_PX) scroll_view_up();
       break;
-    case SCAN_DOWN:
+    case dos::SCAN_DOWN:
       if (p.on_ground && p.jets == 0 && p.fire_phase == 0 && !p.jumping &&
           p.contact_counter == 0) {
         if (p.crouch_phase == 0 && !hit_pose(p.pose)) {
@@ -112,30 +112,30 @@ void dispatch_extended(uint8_t scan) {
         }
       }
       break;
-    case SCAN_LEFT:
+    case dos::SCAN_LEFT:
       if (p.crouch_phase == 0 && p.fire_phase == 0) {
         scroll_view_left();
         step_player_left();
       }
       break;
-    case SCAN_RIGHT:
+    case dos::SCAN_RIGHT:
       if (p.crouch_phase == 0 && p.fire_phase == 0) {
         scroll_view_right();
         step_player_right();
       }
       break;
-    case SCAN_F1:
+    case dos::SCAN_F1:
       save_game();
-    case SCAN_F5:
+    case dos::SCAN_F5:
       identify_nearest_object();
       break;
-    case SCAN_F8:
+    case dos::SCAN_F8:
       change_difficulty(-1);
       break;
-    case SCAN_F9:
+    case dos::SCAN_F9:
       change_difficulty(+1);
       break;
-    case SCAN_F10:
+    case dos::SCAN_F10:
       quit_game();
     default:
       break;
@@ -148,14 +148,14 @@ void dispatch_character(uint8_t c, bool real_key) {
   ProgressRecord& r = l.record;
   ShotState& shot = l.shot;
   switch (c) {
-    case KEY_ENTER:
+    case dos::KEY_ENTER:
     case SCRIPT_JUMP:
       if (!p.jumping && p.fire_phase == 0 && p.on_ground == 1 && p.crouch_phase == 0 &&
           p.jets == 0) {
         p.jumping = 1;
       }
       break;
-    case KEY_SPACE:
+    case dos::KEY_SPACE:
     case SCRIPT_FIRE:
       start_firing();
       break;
@@ -319,13 +319,13 @@ void read_and_dispatch_key() {
   // that share their codes).
   switch (l.scripted_key) {
     case SCRIPT_DOWN:
-      dispatch_extended(SCAN_DOWN);
+      dispatch_extended(dos::SCAN_DOWN);
       break;
     case SCRIPT_LEFT:
-      dispatch_extended(SCAN_LEFT);
+      dispatch_extended(dos::SCAN_LEFT);
       break;
     case SCRIPT_RIGHT:
-      dispatch_extended(SCAN_RIGHT);
+      dispatch_extended(dos::SCAN_RIGHT);
       break;
     default:
       dispatch_character(l.scripted_key, false);
@@ -352,7 +352,7 @@ int16_t run_stage_loop() {
     // 6.
     p.idle_counter = hit_pose(p.pose) ? IDLE_FRAMES_TO_STAND : 0;
     // 7.
-    if (svc::raw_key == KEY_ESC || l.stage_result) break;
+    if (svc::raw_key == dos::KEY_ESC || l.stage_result) break;
   }
   // 8.
   svc::wait_sample_end();

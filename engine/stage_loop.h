@@ -8,20 +8,9 @@
 
 #include <cstdint>
 
-namespace engine {
+#include "platform/dos/keys.h"
 
-// Scan codes of the extended keys the loop dispatches.
-enum ScanCode : uint8_t {
-  SCAN_F1 = 0x3B,
-  SCAN_F5 = 0x3F,
-  SCAN_F8 = 0x42,
-  SCAN_F9 = 0x43,
-  SCAN_F10 = 0x44,
-  SCAN_UP = 0x48,
-  SCAN_LEFT = 0x4B,
-  SCAN_RIGHT = 0x4D,
-  SCAN_DOWN = 0x50,
-};
+namespace engine {
 
 // What the demo autopilot holds: the letters act as Down, Left and Right, the others as Enter,
 // Space, "*", "+", "-" and "/".
@@ -38,9 +27,6 @@ enum ScriptedKey : uint8_t {
   SCRIPT_JETS = 0x89,
 };
 
-constexpr uint8_t KEY_ENTER = 13;
-constexpr uint8_t KEY_ESC = 27;
-constexpr uint8_t KEY_SPACE = 32;
 constexpr uint8_t KEY_GRAVE = 96;     // the screen clear
 constexpr uint8_t RAW_KEY_SCRIPTED = 1;  // raw_key while a scripted key is dispatched
 

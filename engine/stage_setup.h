@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "engine/random_numbers.h"
 
 namespace engine {
 

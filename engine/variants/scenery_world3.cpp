@@ -4,9 +4,10 @@
 // while he rises and from below while he falls. The scroll steps bring them into view and free
 // them when they leave it; this layer neither moves nor removes anything.
 #include "common/blitter.h"
+#include "common/random_numbers.h"
 #include "engine/level_state.h"
-#include "engine/random_numbers.h"
 #include "engine/world_operations.h"
+#include "platform/dos/keys.h"
 #include "platform/dos/timing.h"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int16_t SCREEN_LAST_X = 319;
 constexpr int16_t SCREEN_LAST_Y = 199;
-constexpr uint8_t SCAN_UP = 0x48;
 
 // A free slot is filled when a random number 0..100 lies above these: about one chance in 25
 // a frame for a background object, one in 33 for a scenery object.
@@ -76,7 +76,7 @@ void enter_scenery_object(SceneryObject& s) {
   s.active = 1;
   s.image = random_image(c.scenery_images);
   const int16_t w = set_width(l.scenery_set, s.image), h = set_height(l.scenery_set, s.image);
-  const bool up_key = l.last_key == SCAN_UP;
+  const bool up_key = l.last_key == dos::SCAN_UP;
   const bool walking = p.on_ground && !p.jumping && p.jets == 0 && !up_key;
   if (walking) {
     // Its bottom edge lies between the base and base + range.

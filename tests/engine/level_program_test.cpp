@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/progress_record.h"
 #include "engine/level_programs.h"
-#include "engine/progress_record.h"
 #include "tests/engine/engine_fixtures.h"
 #include "tests/support/test_support.h"
 
@@ -29,9 +29,9 @@ class LevelProgramTest : public ::testing::Test {
     for (int i = 0; i < info.sample_count; ++i)
       testkit::write_file(dir_.file(info.samples[i]), engine_test::sample_bytes(40, 1));
   }
-  void write_record(const engine::ProgressRecord& r) {
-    std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
-    engine::record_to_bytes(r, b.data());
+  void write_record(const game::ProgressRecord& r) {
+    std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
+    game::record_to_bytes(r, b.data());
     testkit::write_file(dir_.file("misc2.kvd"), b);
   }
   testkit::RunResult run(std::vector<std::string> args, std::string world = "") {
@@ -47,10 +47,10 @@ class LevelProgramTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  static engine::ProgressRecord sample_record() {
-    engine::ProgressRecord r{};
+  static game::ProgressRecord sample_record() {
+    game::ProgressRecord r{};
     r.missiles = 4, r.bombs = 5, r.salt_shots = 6, r.energy = 70, r.energy_max = 100;
-    r.stage_code = engine::STAGE_WORLD3, r.has_salt_gun = 1, r.difficulty = 3, r.reserved = -321;
+    r.stage_code = game::STAGE_WORLD3, r.has_salt_gun = 1, r.difficulty = 3, r.reserved = -321;
     r.pod(1) = 1;
     return r;
   }
@@ -69,7 +69,7 @@ TEST_F(LevelProgramTest, WithoutAProgressFileAndWithoutDItEndsAtOnceAndLeavesNoF
 
 TEST_F(LevelProgramTest, AnyFirstArgumentBeginningWithDReadsDeletesAndWritesNothing) {
   write_samples();
-  const engine::ProgressRecord stored = sample_record();
+  const game::ProgressRecord stored = sample_record();
   write_record(stored);
   const std::vector<uint8_t> before = testkit::read_file(dir_.file("misc2.kvd"));
   for (const char* arg : {"d", "demo", "dx"}) {
@@ -92,7 +92,7 @@ TEST_F(LevelProgramTest, AnyFirstArgumentBeginningWithDReadsDeletesAndWritesNoth
 
 TEST_F(LevelProgramTest, ANormalRunReadsAndDeletesTheFileAndTheStageWritesItBack) {
   write_samples();
-  const engine::ProgressRecord stored = sample_record();
+  const game::ProgressRecord stored = sample_record();
   write_record(stored);
   const std::vector<uint8_t> before = testkit::read_file(dir_.file("misc2.kvd"));
   const testkit::RunResult r = run({"x"});
@@ -127,10 +127,10 @@ TEST_F(LevelProgramTest, TheDeathWritesEnergyMaxOverDifficultyAndEndsTheProgram)
   EXPECT_EQ(r.exit_status, 0);
   const std::vector<uint8_t> b = testkit::read_file(dir_.file("misc2.kvd"));
   ASSERT_EQ(b.size(), 52u);
-  engine::ProgressRecord written{};
-  engine::record_from_bytes(written, b.data(), b.size());
+  game::ProgressRecord written{};
+  game::record_from_bytes(written, b.data(), b.size());
   EXPECT_EQ(written.energy, 33);
-  EXPECT_EQ(written.stage_code, engine::STAGE_WORLD3);  // unchanged: the level runs again
+  EXPECT_EQ(written.stage_code, game::STAGE_WORLD3);  // unchanged: the level runs again
   EXPECT_EQ(written.reserved, -321);
   // Four death frames (three of pose 14, one of pose 15), each running the world on.
   const std::string l = log();

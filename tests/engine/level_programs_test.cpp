@@ -66,11 +66,11 @@ TEST(LevelPrograms, DemoRecordsSetWordsZeroToTwelveAndThePodsButKeepWordThirteen
   };
   for (const DemoCase& c : cases) {
     SCOPED_TRACE(engine::level_program_info(c.program).file_name);
-    engine::ProgressRecord r{};
+    game::ProgressRecord r{};
     r.reserved = 4242;
     for (int k = 1; k <= 12; ++k) r.pod(k) = 7;
     engine::apply_demo_record(c.program, r);
-    int16_t words[engine::PROGRESS_RECORD_WORDS];
+    int16_t words[game::PROGRESS_RECORD_WORDS];
     r.to_words(words);
     for (int i = 0; i < 13; ++i) EXPECT_EQ(words[i], c.words[i]) << "word " << i;
     EXPECT_EQ(r.reserved, 4242);

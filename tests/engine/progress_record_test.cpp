@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
 #include "tests/engine/engine_fixtures.h"
 
 namespace {
 
-using engine::ProgressRecord;
+using game::ProgressRecord;
 
 struct FieldCase {
   int16_t ProgressRecord::*field;
@@ -28,8 +28,8 @@ const FieldCase FIELDS[] = {
 };
 
 std::vector<uint8_t> bytes_of(const ProgressRecord& r) {
-  std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
-  engine::record_to_bytes(r, b.data());
+  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
+  game::record_to_bytes(r, b.data());
   return b;
 }
 
@@ -38,12 +38,12 @@ TEST(ProgressRecordLayout, EveryWordLiesAtItsOffsetLittleEndian) {
     ProgressRecord r{};
     r.*c.field = static_cast<int16_t>(0xA1B2);
     const std::vector<uint8_t> b = bytes_of(r);
-    for (int i = 0; i < engine::PROGRESS_RECORD_SIZE; ++i) {
+    for (int i = 0; i < game::PROGRESS_RECORD_SIZE; ++i) {
       const int expected = i == c.byte_offset ? 0xB2 : i == c.byte_offset + 1 ? 0xA1 : 0;
       ASSERT_EQ(b[i], expected) << "field at " << c.byte_offset << ", byte " << i;
     }
   }
-  for (int k = 1; k <= engine::POD_COUNT; ++k) {
+  for (int k = 1; k <= game::POD_COUNT; ++k) {
     ProgressRecord r{};
     r.pod(k) = 1;
     const std::vector<uint8_t> b = bytes_of(r);
@@ -52,10 +52,10 @@ TEST(ProgressRecordLayout, EveryWordLiesAtItsOffsetLittleEndian) {
 }
 
 TEST(ProgressRecordLayout, BytesComeBackAsTheSameWords) {
-  std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
-  for (int i = 0; i < engine::PROGRESS_RECORD_SIZE; ++i) b[i] = static_cast<uint8_t>(0x80 + i * 5);
+  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
+  for (int i = 0; i < game::PROGRESS_RECORD_SIZE; ++i) b[i] = static_cast<uint8_t>(0x80 + i * 5);
   ProgressRecord r{};
-  engine::record_from_bytes(r, b.data(), b.size());
+  game::record_from_bytes(r, b.data(), b.size());
   EXPECT_EQ(bytes_of(r), b);
   EXPECT_EQ(r.missiles, static_cast<int16_t>(0x8580));  // negative words stay as stored
 }
@@ -67,7 +67,7 @@ TEST_F(ProgressFileTest, AShortFileFillsOnlyItsOwnBytes) {
   ProgressRecord r{};
   r.salt_shots = 0x3300;
   r.energy = 44;
-  ASSERT_TRUE(engine::read_progress_file(r));
+  ASSERT_TRUE(game::read_progress_file(r));
   EXPECT_EQ(r.missiles, 7);
   EXPECT_EQ(r.bombs, 8);
   EXPECT_EQ(r.salt_shots, 0x3309);  // the low byte from the file, the high byte kept
@@ -76,11 +76,11 @@ TEST_F(ProgressFileTest, AShortFileFillsOnlyItsOwnBytes) {
 
 TEST_F(ProgressFileTest, TheReadAtALevelsStartDeletesTheFile) {
   ProgressRecord written{};
-  written.stage_code = engine::STAGE_WORLD3;
+  written.stage_code = game::STAGE_WORLD3;
   written.reserved = -1234;
-  ASSERT_TRUE(engine::write_progress_file(written));
+  ASSERT_TRUE(game::write_progress_file(written));
   ProgressRecord r{};
-  ASSERT_TRUE(engine::read_and_delete_progress_file(r));
+  ASSERT_TRUE(game::read_and_delete_progress_file(r));
   EXPECT_FALSE(testkit::exists(file("misc2.kvd")));
   EXPECT_EQ(r.stage_code, 5);
   EXPECT_EQ(r.reserved, -1234);
@@ -89,7 +89,7 @@ TEST_F(ProgressFileTest, TheReadAtALevelsStartDeletesTheFile) {
 TEST_F(ProgressFileTest, AMissingFileIsReportedAndLeavesTheRecordAlone) {
   ProgressRecord r{};
   r.energy = 77;
-  EXPECT_FALSE(engine::read_and_delete_progress_file(r));
+  EXPECT_FALSE(game::read_and_delete_progress_file(r));
   EXPECT_EQ(r.energy, 77);
   EXPECT_FALSE(testkit::exists(file("misc2.kvd")));
 }
@@ -99,7 +99,7 @@ TEST_F(ProgressFileTest, TheWriteReplacesALongerFileWithExactly52Bytes) {
   ProgressRecord r{};
   r.energy = 33;
   r.pod(12) = 1;
-  ASSERT_TRUE(engine::write_progress_file(r));
+  ASSERT_TRUE(game::write_progress_file(r));
   const std::vector<uint8_t> b = testkit::read_file(file("misc2.kvd"));
   ASSERT_EQ(b.size(), 52u);
   EXPECT_EQ(b, bytes_of(r));
@@ -120,7 +120,7 @@ TEST(ProgressRecordDifficulty, OnlyTheDivisionsClampTheStoredWord) {
                                  DifficultyCase{6, 5}, DifficultyCase{32767, 5}}) {
     ProgressRecord r{};
     r.difficulty = c.stored;
-    EXPECT_EQ(engine::difficulty_divisor(r), c.divisor) << c.stored;
+    EXPECT_EQ(game::difficulty_divisor(r), c.divisor) << c.stored;
     EXPECT_EQ(r.difficulty, c.stored);
   }
 }

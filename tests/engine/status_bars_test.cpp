@@ -61,7 +61,7 @@ TEST_F(BarsTest, TheEnergyBarClears126WordsAndDrawsEnergyHalvedInWords) {
 
 struct AmmoCase {
   const char* what;
-  int16_t engine::ProgressRecord::*count;
+  int16_t game::ProgressRecord::*count;
   int16_t value;
   int x;
   uint8_t colour;
@@ -69,10 +69,10 @@ struct AmmoCase {
 
 TEST_F(BarsTest, AnAmmunitionBarClearsOneWordMoreThanItDraws) {
   const AmmoCase cases[] = {
-      {"missiles 75", &engine::ProgressRecord::missiles, 75, 210, 0x9B},
-      {"salt 20", &engine::ProgressRecord::salt_shots, 20, 123, 0x7D},
-      {"bombs 75", &engine::ProgressRecord::bombs, 75, 35, 0xFC},
-      {"bombs 2", &engine::ProgressRecord::bombs, 2, 35, 0xFC},
+      {"missiles 75", &game::ProgressRecord::missiles, 75, 210, 0x9B},
+      {"salt 20", &game::ProgressRecord::salt_shots, 20, 123, 0x7D},
+      {"bombs 75", &game::ProgressRecord::bombs, 75, 35, 0xFC},
+      {"bombs 2", &game::ProgressRecord::bombs, 2, 35, 0xFC},
   };
   for (const AmmoCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/image_library_writer.h"
+#include "common/progress_record.h"
 #include "engine/level_programs.h"
-#include "engine/progress_record.h"
 #include "tests/engine/engine_fixtures.h"
 #include "tests/support/test_support.h"
 
@@ -29,11 +29,11 @@ class ContactProgramTest : public ::testing::Test {
         engine::level_program_info(engine::LevelProgram::QUESDALE);
     for (int i = 0; i < info.sample_count; ++i)
       testkit::write_file(dir_.file(info.samples[i]), engine_test::sample_bytes(40, 1));
-    engine::ProgressRecord r{};
-    r.energy = 3, r.energy_max = 100, r.stage_code = engine::STAGE_WORLD3, r.difficulty = 3;
+    game::ProgressRecord r{};
+    r.energy = 3, r.energy_max = 100, r.stage_code = game::STAGE_WORLD3, r.difficulty = 3;
     r.has_salt_gun = 1, r.salt_shots = 9, r.reserved = -321;
-    std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
-    engine::record_to_bytes(r, b.data());
+    std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
+    game::record_to_bytes(r, b.data());
     testkit::write_file(dir_.file("misc2.kvd"), b);
   }
   testkit::RunResult run(const std::string& world, const std::string& keys = "") {
@@ -50,11 +50,11 @@ class ContactProgramTest : public ::testing::Test {
     s << in.rdbuf();
     return s.str();
   }
-  engine::ProgressRecord written() const {
+  game::ProgressRecord written() const {
     const std::vector<uint8_t> b = testkit::read_file(dir_.file("misc2.kvd"));
     EXPECT_EQ(b.size(), 52u);
-    engine::ProgressRecord r{};
-    engine::record_from_bytes(r, b.data(), b.size());
+    game::ProgressRecord r{};
+    game::record_from_bytes(r, b.data(), b.size());
     return r;
   }
   testkit::ScratchDir dir_;
@@ -78,8 +78,8 @@ TEST_F(ContactProgramTest, TheExitBeamsOutWritesTheRecordShowsTheEndPictureWhile
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(log().find("survived"), std::string::npos) << log();
 
-  const engine::ProgressRecord rec = written();
-  EXPECT_EQ(rec.stage_code, engine::STAGE_HUB_TO_WORLD4);
+  const game::ProgressRecord rec = written();
+  EXPECT_EQ(rec.stage_code, game::STAGE_HUB_TO_WORLD4);
   EXPECT_EQ(rec.energy, 3);
   EXPECT_EQ(rec.salt_shots, 9);
   EXPECT_EQ(rec.reserved, -321);
@@ -115,9 +115,9 @@ TEST_F(ContactProgramTest, AHurtThatLeavesExactlyZeroEnergyLetsThePlayerLiveTheN
   int objects = 0;
   for (size_t p = 0; (p = l.find("update_world_objects", p)) != std::string::npos; ++p) ++objects;
   EXPECT_EQ(objects, 4);
-  const engine::ProgressRecord rec = written();
+  const game::ProgressRecord rec = written();
   EXPECT_EQ(rec.energy, 33);
-  EXPECT_EQ(rec.stage_code, engine::STAGE_WORLD3);
+  EXPECT_EQ(rec.stage_code, game::STAGE_WORLD3);
 }
 
 }  // namespace

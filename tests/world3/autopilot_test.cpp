@@ -16,8 +16,8 @@
 namespace {
 
 using engine::level;
-using engine::random_percent;
-using engine::random_upto;
+using game::random_percent;
+using game::random_upto;
 
 enum class Footing { GROUND, JUMPING, FALLING };
 
@@ -101,7 +101,7 @@ TEST_F(AutopilotTest, TheKeyHeldForTheStateAndTheNumbersDrawn) {
     l.demo_frames = 0;
     l.demo_length = 500;
     const std::string w = c.weapons;
-    engine::ProgressRecord& r = l.record;
+    game::ProgressRecord& r = l.record;
     r.has_missiles = r.missiles = w.find('m') != std::string::npos ? 5 : 0;
     r.has_bombs = r.bombs = w.find('b') != std::string::npos ? 5 : 0;
     r.has_salt_gun = r.salt_shots = w.find('s') != std::string::npos ? 5 : 0;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "common/progress_record.h"
 #include "engine/commands.h"
 #include "engine/level_state.h"
-#include "engine/progress_record.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/machine/keyboard.h"
@@ -187,7 +187,7 @@ TEST_F(CommandsTest, TypedCodesFillWhatIsOwnedAndEndOrHandOverTheStage) {
     l.player.pose = engine::POSE_HIT_1;
     l.player.jets = l.player.jumping = l.player.fire_phase = l.player.crouch_phase = 1;
     l.demo_frames = 33;
-    engine::ProgressRecord& r = l.record;
+    game::ProgressRecord& r = l.record;
     r.energy = 30;
     r.energy_max = 100;
     r.bombs = r.salt_shots = r.missiles = 3;
@@ -236,9 +236,9 @@ TEST_F(CommandsTest, TheSaveNameIsTypedWithBackspaceAndEscStartingAgain) {
 }
 
 TEST_F(CommandsTest, ASaveFileIsAPlainFileNameHereHoldingTheRecord) {
-  engine::ProgressRecord r{};
+  game::ProgressRecord r{};
   r.energy = 77;
-  r.stage_code = engine::STAGE_WORLD3;
+  r.stage_code = game::STAGE_WORLD3;
   r.difficulty = 2;
   r.reserved = -5;
   std::filesystem::create_directory(file("adir"));
@@ -261,10 +261,10 @@ TEST_F(CommandsTest, ASaveFileIsAPlainFileNameHereHoldingTheRecord) {
     if (c.saved) {
       const std::vector<uint8_t> bytes = testkit::read_file(file(c.host_file));
       ASSERT_EQ(bytes.size(), 52u);
-      engine::ProgressRecord back{};
-      engine::record_from_bytes(back, bytes.data(), bytes.size());
+      game::ProgressRecord back{};
+      game::record_from_bytes(back, bytes.data(), bytes.size());
       EXPECT_EQ(back.energy, 77);
-      EXPECT_EQ(back.stage_code, engine::STAGE_WORLD3);
+      EXPECT_EQ(back.stage_code, game::STAGE_WORLD3);
       EXPECT_EQ(back.reserved, -5);
     }
   }
@@ -278,8 +278,8 @@ TEST_F(CommandsTest, AFileThatOpensOnlyForAppendingIsNoSave) {
   testkit::write_text(file("frozen"), "old");
   const std::string command = "chattr +a " + file("frozen") + " 2>/dev/null";
   if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no append-only files here";
-  engine::ProgressRecord r{};
-  r.stage_code = engine::STAGE_WORLD3;
+  game::ProgressRecord r{};
+  r.stage_code = game::STAGE_WORLD3;
   const bool saved = engine::write_save_file("FROZEN", r);
   std::system(("chattr -a " + file("frozen")).c_str());
   EXPECT_FALSE(saved);

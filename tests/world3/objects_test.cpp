@@ -129,7 +129,7 @@ TEST_F(ObjectsTest, AThrowShowsImageSixForEightFramesThenSwingsAndWalksOnFromTwo
     engine::update_world3_object(5);
     shown.push_back(o.frame);
   }
-  world3_test::seed_where([] { return engine::random_percent() <= 97; });  // no new throw
+  world3_test::seed_where([] { return game::random_percent() <= 97; });  // no new throw
   engine::update_world3_object(5);
   shown.push_back(o.frame);
   const std::vector<int16_t> expected = {6, 6, 6, 6, 6, 6, 6, 6, 7, 8,
@@ -165,7 +165,7 @@ TEST_F(ObjectsTest, APauseEndsInTheStrikeImagesSevenToEleven) {
   o.timer = 12;
   o.frame = 5;  // the pause image
   std::vector<int16_t> shown;
-  world3_test::seed_where([] { return engine::random_percent() <= 95; });  // no pause in frame 8
+  world3_test::seed_where([] { return game::random_percent() <= 95; });  // no pause in frame 8
   for (int k = 0; k < 8; ++k) {
     engine::update_world3_object(1);
     shown.push_back(o.frame);
@@ -188,8 +188,8 @@ TEST_F(ObjectsTest, KillingTheBossPlaysNineFramesAndLeavesTheExitFallingToTheFlo
   engine::update_world_objects();
   EXPECT_EQ(world3_test::presents, 9);
   EXPECT_EQ(o.state, engine::PICKUP_EXIT);
-  const engine::ProgressRecord& r = level().record;
-  EXPECT_EQ(r.stage_code, engine::STAGE_HUB_TO_WORLD4);
+  const game::ProgressRecord& r = level().record;
+  EXPECT_EQ(r.stage_code, game::STAGE_HUB_TO_WORLD4);
   EXPECT_EQ(r.pod(2), 1);
   EXPECT_EQ(r.pod(3), 1);
   EXPECT_EQ(r.has_jets, 1);

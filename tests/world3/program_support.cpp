@@ -27,10 +27,10 @@ imagelib::LibraryOpener game_opener() {
 
 }  // namespace
 
-engine::ProgressRecord new_game_at_world3() {
-  engine::ProgressRecord r{};
+game::ProgressRecord new_game_at_world3() {
+  game::ProgressRecord r{};
   r.energy = r.energy_max = 100;
-  r.stage_code = engine::STAGE_WORLD3;
+  r.stage_code = game::STAGE_WORLD3;
   r.difficulty = 1;
   r.pod(1) = 1;
   return r;
@@ -40,9 +40,9 @@ QuesdaleRun::QuesdaleRun() {
   for (const char* f : GAME_FILES) testkit::copy_from_game(f, dir_.path());
 }
 
-void QuesdaleRun::write_record(const engine::ProgressRecord& r, const char* name) {
-  std::vector<uint8_t> b(engine::PROGRESS_RECORD_SIZE);
-  engine::record_to_bytes(r, b.data());
+void QuesdaleRun::write_record(const game::ProgressRecord& r, const char* name) {
+  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
+  game::record_to_bytes(r, b.data());
   testkit::write_file(dir_.file(name), b);
 }
 
@@ -57,10 +57,10 @@ testkit::RunResult QuesdaleRun::run(const std::string& keys, std::vector<std::st
   return testkit::run_program("quesdale.ovl", o);
 }
 
-engine::ProgressRecord QuesdaleRun::record_of(const char* name) const {
+game::ProgressRecord QuesdaleRun::record_of(const char* name) const {
   const std::vector<uint8_t> b = bytes_of(name);
-  engine::ProgressRecord r{};
-  engine::record_from_bytes(r, b.data(), b.size());
+  game::ProgressRecord r{};
+  game::record_from_bytes(r, b.data(), b.size());
   return r;
 }
 

@@ -10,25 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
 #include "tests/support/test_support.h"
 
 namespace world3_test {
 
 // The record of a new game on its way to world 3: energy 100 of 100, difficulty 1, pod 1.
-engine::ProgressRecord new_game_at_world3();
+game::ProgressRecord new_game_at_world3();
 
 class QuesdaleRun {
  public:
   QuesdaleRun();
-  void write_record(const engine::ProgressRecord& r, const char* name = "misc2.kvd");
+  void write_record(const game::ProgressRecord& r, const char* name = "misc2.kvd");
   // Runs "quesdale.ovl" with the script (times on the machine clock) and the arguments.
   testkit::RunResult run(const std::string& keys, std::vector<std::string> args = {});
   bool has_file(const char* name) const { return testkit::exists(dir_.file(name)); }
   std::vector<uint8_t> bytes_of(const char* name) const {
     return testkit::read_file(dir_.file(name));
   }
-  engine::ProgressRecord record_of(const char* name = "misc2.kvd") const;
+  game::ProgressRecord record_of(const char* name = "misc2.kvd") const;
   // A snap (or "final") of the last run.
   testkit::Image capture(const std::string& name) const;
   std::string capture_path(const std::string& name) const { return capture_.file(name + ".png"); }

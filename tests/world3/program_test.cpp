@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
 #include "tests/world3/program_support.h"
 
 namespace {
@@ -35,17 +35,17 @@ TEST_F(QuesdaleProgramTest, EscOnTheLandscapeStageWritesTheRecordWithCode5Unchan
   const testkit::RunResult r = q_.run("3 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_EQ(q_.bytes_of("misc2.kvd"), before);
-  EXPECT_EQ(q_.record_of().stage_code, engine::STAGE_WORLD3);
+  EXPECT_EQ(q_.record_of().stage_code, game::STAGE_WORLD3);
 }
 
 TEST_F(QuesdaleProgramTest, F10WritesCode99AndLeavesTextMode) {
   const testkit::RunResult r = q_.run("3 F10\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   ASSERT_EQ(q_.bytes_of("misc2.kvd").size(), 52u);
-  engine::ProgressRecord expected = world3_test::new_game_at_world3();
-  expected.stage_code = engine::STAGE_QUIT;
+  game::ProgressRecord expected = world3_test::new_game_at_world3();
+  expected.stage_code = game::STAGE_QUIT;
   std::vector<uint8_t> expected_bytes(52);
-  engine::record_to_bytes(expected, expected_bytes.data());
+  game::record_to_bytes(expected, expected_bytes.data());
   EXPECT_EQ(q_.bytes_of("misc2.kvd"), expected_bytes);  // the other words as they were
   const testkit::Image final_screen = q_.capture("final");
   EXPECT_EQ(final_screen.width, 640);  // text mode
@@ -59,8 +59,8 @@ TEST_F(QuesdaleProgramTest, F1WithAFiveLetterNameWritesBothFilesOf52Bytes) {
   ASSERT_TRUE(q_.has_file("alpha"));
   EXPECT_EQ(q_.bytes_of("misc2.kvd").size(), 52u);
   EXPECT_EQ(q_.bytes_of("alpha").size(), 52u);
-  EXPECT_EQ(q_.record_of("misc2.kvd").stage_code, engine::STAGE_QUIT);
-  EXPECT_EQ(q_.record_of("alpha").stage_code, engine::STAGE_WORLD3);
+  EXPECT_EQ(q_.record_of("misc2.kvd").stage_code, game::STAGE_QUIT);
+  EXPECT_EQ(q_.record_of("alpha").stage_code, game::STAGE_WORLD3);
   EXPECT_EQ(q_.record_of("alpha").energy, 100);
   EXPECT_EQ(q_.capture("final").width, 320);  // the screen is left as it is
 }
@@ -69,7 +69,7 @@ TEST_F(QuesdaleProgramTest, ASaveNameOutsideTheCurrentDirectoryFailsInTextMode) 
   const testkit::RunResult r = q_.run("3 F1\n3.5 .\n3.6 .\n3.7 /\n3.8 x\n4.2 Enter\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_FALSE(testkit::exists(q_.directory() + "/../x"));
-  EXPECT_EQ(q_.record_of("misc2.kvd").stage_code, engine::STAGE_QUIT);
+  EXPECT_EQ(q_.record_of("misc2.kvd").stage_code, game::STAGE_QUIT);
   // The report is printed on the text screen's first row.
   const testkit::Image final_screen = q_.capture("final");
   ASSERT_EQ(final_screen.width, 640);
@@ -85,11 +85,11 @@ TEST_F(QuesdaleProgramTest, TypedCode199OnTheLandscapeStageGoesToTheBossStage) {
   EXPECT_LT(boss_picture_share(q_.capture("landscape")), 0.5);
   EXPECT_GT(boss_picture_share(q_.capture("boss")), SAME);
   // Esc on the boss stage: the record as it stands, so world 3 starts again.
-  EXPECT_EQ(q_.record_of().stage_code, engine::STAGE_WORLD3);
+  EXPECT_EQ(q_.record_of().stage_code, game::STAGE_WORLD3);
 }
 
 TEST_F(QuesdaleProgramTest, TypedCode250FillsTheEnergyBar) {
-  engine::ProgressRecord r = world3_test::new_game_at_world3();
+  game::ProgressRecord r = world3_test::new_game_at_world3();
   r.energy = 40;
   q_.write_record(r);
   EXPECT_EQ(q_.run("3 snap before\n3.5 Alt+250\n4 snap after\n4.5 Esc\n" + SAFETY).exit_status, 0);
@@ -106,7 +106,7 @@ TEST_F(QuesdaleProgramTest, TypedCode250FillsTheEnergyBar) {
 }
 
 TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLeadToTheHub) {
-  engine::ProgressRecord r = world3_test::new_game_at_world3();
+  game::ProgressRecord r = world3_test::new_game_at_world3();
   r.has_missiles = 1;
   r.missiles = 75;
   q_.write_record(r);
@@ -122,8 +122,8 @@ TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLead
   EXPECT_GT(boss_picture_share(q_.capture("boss")), SAME);
   const testkit::Image end = world3_test::render_picture("endmsg.kvd", "w3-end.pcx");
   EXPECT_GT(world3_test::rows_matching(q_.capture("end"), end, 0, 199), SAME);
-  const engine::ProgressRecord written = q_.record_of();
-  EXPECT_EQ(written.stage_code, engine::STAGE_HUB_TO_WORLD4);
+  const game::ProgressRecord written = q_.record_of();
+  EXPECT_EQ(written.stage_code, game::STAGE_HUB_TO_WORLD4);
   EXPECT_EQ(written.pod(1), 1);
   EXPECT_EQ(written.pod(2), 1);
   EXPECT_EQ(written.pod(3), 1);

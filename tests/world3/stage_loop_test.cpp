@@ -51,12 +51,12 @@ TEST_F(StageLoopTest, TheFirstOfTwoKeysTypedInOneFrameIsDispatchedAndTheSecondFl
       },
       SETTLED + 20);
   ASSERT_GT(frames_seen.size(), static_cast<size_t>(SETTLED + 2));
-  EXPECT_EQ(seen(SETTLED + 1).objects_last_key, engine::SCAN_LEFT);
+  EXPECT_EQ(seen(SETTLED + 1).objects_last_key, dos::SCAN_LEFT);
   EXPECT_EQ(seen(SETTLED + 1).facing, -2);
   EXPECT_LT(seen(SETTLED + 1).x, seen(SETTLED).x);
   // Had Right been dispatched later, he would have turned right again.
   for (size_t i = SETTLED; i < frames_seen.size(); ++i) {
-    EXPECT_NE(frames_seen[i].objects_last_key, engine::SCAN_RIGHT);
+    EXPECT_NE(frames_seen[i].objects_last_key, dos::SCAN_RIGHT);
     EXPECT_EQ(frames_seen[i].facing, -2);
   }
 }
@@ -68,7 +68,7 @@ TEST_F(StageLoopTest, ADispatchedKeyIsInLastKeyThroughTheNextFrameOnly) {
   };
   const std::vector<Case> cases = {
       {world3_test::KEY_SPACE, ' '},           // a character: the character
-      {world3_test::KEY_UP, engine::SCAN_UP},  // an extended key: its scan code
+      {world3_test::KEY_UP, dos::SCAN_UP},  // an extended key: its scan code
       {world3_test::key_char('q'), 'q'},       // a key that does nothing is still seen
   };
   for (const Case& c : cases) {

@@ -12,8 +12,10 @@
 
 #include "common/services.h"
 #include "engine/image_sets.h"
+#include "engine/level_main.h"
 #include "engine/level_programs.h"
 #include "engine/level_state.h"
+#include "platform/dos/keys.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
@@ -23,12 +25,14 @@
 
 namespace world3_test {
 
-// BIOS key words: scan code high, character low.
-constexpr uint16_t KEY_RIGHT = 0x4D00, KEY_LEFT = 0x4B00, KEY_UP = 0x4800, KEY_DOWN = 0x5000;
-constexpr uint16_t KEY_SPACE = 0x3920, KEY_ENTER = 0x1C0D, KEY_ESC = 0x011B;
-constexpr uint16_t KEY_STAR = 0x372A, KEY_BACKSPACE = 0x0E08;
-constexpr uint16_t KEY_F5 = 0x3F00, KEY_F8 = 0x4200, KEY_F9 = 0x4300;
-inline uint16_t key_char(uint8_t c) { return c; }  // a typed character or an Alt + keypad code
+// BIOS key words.
+namespace words = dos::words;
+constexpr uint16_t KEY_RIGHT = words::RIGHT, KEY_LEFT = words::LEFT, KEY_UP = words::UP,
+                   KEY_DOWN = words::DOWN;
+constexpr uint16_t KEY_SPACE = words::SPACE, KEY_ENTER = words::ENTER, KEY_ESC = words::ESC;
+constexpr uint16_t KEY_STAR = words::KEYPAD_STAR, KEY_BACKSPACE = words::BACKSPACE;
+constexpr uint16_t KEY_F5 = words::F5, KEY_F8 = words::F8, KEY_F9 = words::F9;
+inline uint16_t key_char(uint8_t c) { return dos::typed_char_word(c); }
 
 inline void type_key(uint16_t word) { ASSERT_TRUE(pc::key_push(word)); }
 inline void type_text(const char* text) {
@@ -56,19 +60,16 @@ class World3Test : public engine_test::EngineTest {
     const engine::LevelProgramInfo& info =
         engine::level_program_info(engine::LevelProgram::QUESDALE);
     engine::LevelState& l = engine::level();
-    for (int i = 0; i < info.sample_count; ++i) {
+    for (int i = 0; i < info.sample_count; ++i)
       testkit::copy_from_game(info.samples[i], scratch_->path());
-      l.sample_names[i + 1] = info.samples[i];
-      l.samples[i + 1] = svc::load_whole_file(info.samples[i]);
-      l.sample_count = static_cast<int16_t>(i + 1);
-    }
+    engine::load_program_samples(engine::LevelProgram::QUESDALE);
     for (const char* library : {"misc.kvd", "dorin.kvd", "dorbd.kvd", "msgs.kvd", "w3-lscp.kvd",
                                 "w3-enem1.kvd", "w3-boss.kvd"}) {
       testkit::copy_from_game(library, scratch_->path());
     }
     l.record.energy = l.record.energy_max = 100;
     l.record.difficulty = 1;
-    l.record.stage_code = engine::STAGE_WORLD3;
+    l.record.stage_code = game::STAGE_WORLD3;
   }
   void TearDown() override {
     svc::wait_sample_end();

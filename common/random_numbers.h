@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace engine {
+namespace game {
 
 int16_t random_upto(int16_t n);
 // random_upto(100).
@@ -13,4 +13,4 @@ int16_t random_percent();
 // counts as the last image.
 int16_t random_image(int16_t count);
 
-}  // namespace engine
+}  // namespace game

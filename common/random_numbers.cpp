@@ -1,8 +1,8 @@
-#include "engine/random_numbers.h"
+#include "common/random_numbers.h"
 
 #include "platform/dos/timing.h"
 
-namespace engine {
+namespace game {
 
 int16_t random_upto(int16_t n) {
   return static_cast<int16_t>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT);
@@ -15,4 +15,4 @@ int16_t random_image(int16_t count) {
   return n > count ? count : n;
 }
 
-}  // namespace engine
+}  // namespace game

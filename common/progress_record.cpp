@@ -1,11 +1,11 @@
-#include "engine/progress_record.h"
+#include "common/progress_record.h"
 
 #include <cstdio>
 
 #include "platform/dos/files.h"
 #include "platform/dos/process.h"
 
-namespace engine {
+namespace game {
 
 void ProgressRecord::to_words(int16_t w[PROGRESS_RECORD_WORDS]) const {
   w[0] = missiles;
@@ -92,4 +92,4 @@ int16_t difficulty_divisor(const ProgressRecord& record) {
   return record.difficulty;
 }
 
-}  // namespace engine
+}  // namespace game

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace engine {
+namespace game {
 
 constexpr const char* PROGRESS_FILE = "misc2.kvd";
 constexpr const char* DELETE_PROGRESS_COMMAND = "del misc2.kvd > nul";
@@ -92,4 +92,4 @@ bool write_progress_file(const ProgressRecord& record, const char* name = PROGRE
 // hold any word there; the record keeps it as read, and only the divisions use this.
 int16_t difficulty_divisor(const ProgressRecord& record);
 
-}  // namespace engine
+}  // namespace game
