@@ -108,6 +108,14 @@ void copy_from_game(const std::string& name, const std::string& directory) {
   fs::copy_file(fs::path(KVD_GAME_DIR) / name, fs::path(directory) / name, fs::copy_options::overwrite_existing);
 }
 
+void copy_game(const std::string& directory) {
+  for (const fs::directory_entry& e : fs::directory_iterator(KVD_GAME_DIR)) {
+    if (!e.is_regular_file()) continue;
+    fs::copy_file(e.path(), fs::path(directory) / e.path().filename(),
+                  fs::copy_options::overwrite_existing);
+  }
+}
+
 bool read_png(const std::string& path, Image& out) {
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
