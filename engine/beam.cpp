@@ -6,6 +6,7 @@
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
+#include "engine/sprites.h"
 
 namespace engine {
 namespace {
@@ -38,12 +39,7 @@ void play_beam_animation(int16_t first, int16_t stop, int16_t step) {
   for (int16_t n = first; n != stop; n = static_cast<int16_t>(n + step)) {
     svc::play_sample_if_idle(sample_named("sf11a"));
     restore_window();
-    if (n >= 1 && n <= BEAM_FRAMES) {
-      const int16_t x = l.player.x, y = l.player.y;
-      const int16_t w = l.beam_set.width[n], h = l.beam_set.height[n];
-      blit::blit_sprite(l.beam_set.image[n], l.work_buffer, x, y, static_cast<int16_t>(x + w),
-                        static_cast<int16_t>(y + h), 0, 0, w, blit::WORK_WIDTH, 1, 2, 1);
-    }
+    draw_set_image(l.beam_set, n, l.player.x, l.player.y, AS_STORED);
     present_window();
     free_set_image(l.beam_set, n);
     // The picture stays on the screen until its sample has ended.

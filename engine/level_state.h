@@ -24,6 +24,10 @@ namespace engine {
 using namespace game;
 
 constexpr int MAX_OBJECTS = 19;
+// The screen's last column and row (mode 13h, 320 x 200).
+constexpr int16_t SCREEN_LAST_X = 319;
+constexpr int16_t SCREEN_LAST_Y = 199;
+
 constexpr int MAX_OBJECT_FRAMES = 19;
 constexpr int MAX_SCENERY_OBJECTS = 9;
 constexpr int MAX_SCENERY_IMAGES = 9;

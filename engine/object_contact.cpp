@@ -11,6 +11,8 @@
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
+#include "engine/object_slots.h"
+#include "engine/sprites.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/process.h"
@@ -19,16 +21,6 @@
 
 namespace engine {
 namespace {
-
-constexpr int16_t NEVER_MIRRORED = 2;
-
-int16_t frame_width(const LevelObject& o) {
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.width[o.frame] : 0;
-}
-
-int16_t frame_height(const LevelObject& o) {
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.height[o.frame] : 0;
-}
 
 // A picture as this step draws it: its buffer and size (null when the state has none).
 struct Picture {
@@ -261,9 +253,7 @@ void explode_or_show_pickup(LevelObject& o) {
     const bool refill = o.state == PICKUP_ENERGY_REFILL || o.state == PICKUP_AMMO_REFILL;
     const int16_t x1 = static_cast<int16_t>(o.x - pic.width / 2);
     const int16_t y1 = static_cast<int16_t>(o.y - pic.height / 2);
-    blit::blit_sprite(pic.image, level().work_buffer, x1, y1, static_cast<int16_t>(x1 + pic.width),
-                      static_cast<int16_t>(y1 + pic.height), 0, 0, pic.width, blit::WORK_WIDTH, 1,
-                      refill ? NEVER_MIRRORED : o.facing, 1);
+    draw_keyed(pic.image, pic.width, pic.height, x1, y1, refill ? AS_STORED : o.facing);
   }
   if (o.state == 3) o.state = pickup_for_drop(random_upto(100));
 }
@@ -284,13 +274,8 @@ int16_t pickup_for_drop(int16_t r) {
 void draw_object() {
   LevelState& l = level();
   const LevelObject& o = l.objects[l.current_object];
-  if (o.frame < 0 || o.frame > MAX_OBJECT_FRAMES) return;
-  const uint8_t* image = l.object_set.image[o.frame];
-  if (!image) return;
-  const int16_t w = frame_width(o), h = frame_height(o);
-  blit::blit_sprite(image, l.work_buffer, static_cast<int16_t>(o.x - w / 2), o.y,
-                    static_cast<int16_t>(o.x + w / 2), static_cast<int16_t>(o.y + h), 0, 0, w,
-                    blit::WORK_WIDTH, 1, o.facing, 1);
+  draw_set_image(l.object_set, o.frame, static_cast<int16_t>(o.x - frame_width(o) / 2), o.y,
+                 o.facing);
 }
 
 void handle_object_contact_and_drops() {

@@ -2,6 +2,7 @@
 
 #include "common/blitter.h"
 #include "engine/level_state.h"
+#include "engine/sprites.h"
 #include "engine/status_bars.h"
 #include "engine/view_scrolling.h"
 
@@ -58,9 +59,7 @@ void end_jump(PlayerState& p) {
   p.pose = POSE_WALK;
 }
 
-int16_t scenery_width(int16_t image) {
-  return (image >= 0 && image <= MAX_SCENERY_IMAGES) ? level().scenery_set.width[image] : 0;
-}
+int16_t scenery_width(int16_t image) { return set_width(level().scenery_set, image); }
 
 }  // namespace
 
@@ -200,12 +199,8 @@ void step_jets_flight() {
   }
   p.flame_toggle = p.flame_toggle < 2 ? 2 : -2;
   const ImageSet<1>& flame = l.jets_set;
-  if (flame.image[1] == nullptr) return;
-  const int16_t x1 = add16(p.x, FLAME_OFFSET_X);
-  const int16_t y1 = add16(p.y, FLAME_OFFSET_Y);
-  blit::blit_sprite(flame.image[1], l.work_buffer, x1, y1, add16(x1, flame.width[1]),
-                    add16(y1, flame.height[1]), 0, 0, flame.width[1], blit::WORK_WIDTH, 1,
-                    p.flame_toggle, 1);
+  draw_set_image(flame, 1, add16(p.x, FLAME_OFFSET_X), add16(p.y, FLAME_OFFSET_Y),
+                 p.flame_toggle);
 }
 
 void check_player_footing() {

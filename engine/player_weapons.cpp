@@ -4,13 +4,14 @@
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "engine/level_state.h"
+#include "engine/object_slots.h"
+#include "engine/sprites.h"
 #include "engine/status_bars.h"
 #include "platform/dos/timing.h"
 
 namespace engine {
 namespace {
 
-constexpr int16_t AS_STORED = 2;  // a direction that never mirrors
 
 // The blast, by the fuse after its decrement (7 down to 0; above 7 the bomb lies): its phase
 // and its move. It climbs 110 px and swings from side to side.
@@ -23,37 +24,9 @@ constexpr BlastStep BLAST_STEPS[BLAST_LAST_FUSE + 1] = {
     {2, 10, -30},
 };
 
-// A picture keyed and clipped into the work buffer with its top-left corner at (x, y). A
-// picture that is not loaded draws nothing.
-void draw_picture(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
-                  int16_t direction) {
-  if (!image) return;
-  blit::blit_sprite(image, level().work_buffer, x, y, static_cast<int16_t>(x + width),
-                    static_cast<int16_t>(y + height), 0, 0, width, blit::WORK_WIDTH, 1, direction,
-                    1);
-}
-
-template <int N>
-void draw_set_image(const ImageSet<N>& set, int16_t n, int16_t x, int16_t y, int16_t direction) {
-  if (n < 1 || n > N) return;
-  draw_picture(set.image[n], set.width[n], set.height[n], x, y, direction);
-}
-
 // Explosion image n centred on (x, y), as stored.
 void draw_impact(int16_t n, int16_t x, int16_t y) {
-  const ImageSet<EXPLOSION_FRAMES>& e = level().explosion_set;
-  draw_set_image(e, n, static_cast<int16_t>(x - e.width[n] / 2),
-                 static_cast<int16_t>(y - e.height[n] / 2), AS_STORED);
-}
-
-int16_t object_frame_height(const LevelObject& o) {
-  const ImageSet<MAX_OBJECT_FRAMES>& s = level().object_set;
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? s.height[o.frame] : 0;
-}
-
-int16_t object_frame_width(const LevelObject& o) {
-  const ImageSet<MAX_OBJECT_FRAMES>& s = level().object_set;
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? s.width[o.frame] : 0;
+  draw_set_image_centred(level().explosion_set, n, x, y, AS_STORED);
 }
 
 // Hit points lowered by `damage`, but not below 0.
@@ -190,7 +163,7 @@ void update_shot() {
     LevelObject& o = l.objects[s];
     if (o.active != 1 || o.state >= PICKUP_ENERGY) continue;
     if (!(o.x - SHOT_HIT_HALF_WIDTH_PX < shot.x && shot.x < o.x + SHOT_HIT_HALF_WIDTH_PX)) continue;
-    if (!(o.y < shot.y && shot.y < o.y + object_frame_height(o))) continue;
+    if (!(o.y < shot.y && shot.y < o.y + frame_height(o))) continue;
     if (hit_object(shot, o)) missile_hit = true;
   }
   if (missile_hit) return;
@@ -256,9 +229,9 @@ void update_bomb() {
   for (int s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
     LevelObject& o = l.objects[s];
     if (o.active != 1 || o.state != OBJECT_ALIVE) continue;
-    const int16_t half = static_cast<int16_t>(object_frame_width(o) / 2);
+    const int16_t half = static_cast<int16_t>(frame_width(o) / 2);
     if (o.x + half > b.x && o.x - half < b.x + blast_width && o.y < b.y &&
-        b.y < o.y + object_frame_height(o)) {
+        b.y < o.y + frame_height(o)) {
       wound(o, BOMB_BLAST_DAMAGE);
     }
   }

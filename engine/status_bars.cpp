@@ -5,6 +5,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
+#include "engine/sprites.h"
 #include "engine/world_operations.h"
 #include "platform/dos/timing.h"
 
@@ -72,11 +73,8 @@ int16_t play_player_pose_frames(int16_t pose, int16_t count) {
     svc::flush_keyboard();
     PlayerState& p = l.player;
     p.pose = pose;
-    const int16_t w = pose_width(pose), h = pose_height(pose);
-    p.y = static_cast<int16_t>(l.viewport.bottom - 2 - h);
-    blit::blit_sprite(l.player_set.image[pose], l.work_buffer, p.x, p.y,
-                      static_cast<int16_t>(p.x + w), static_cast<int16_t>(p.y + h), 0, 0, w,
-                      blit::WORK_WIDTH, 1, p.facing, 1);
+    p.y = static_cast<int16_t>(l.viewport.bottom - 2 - pose_height(pose));
+    draw_set_image(l.player_set, pose, p.x, p.y, p.facing);
     blit::present_rect(l.viewport.left, l.viewport.top, l.viewport.left, l.viewport.top,
                        l.viewport.right, static_cast<int16_t>(l.viewport.bottom - 1));
     svc::flush_keyboard();

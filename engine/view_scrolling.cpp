@@ -2,29 +2,19 @@
 
 #include "common/services.h"
 #include "engine/level_state.h"
+#include "engine/sprites.h"
 #include "platform/machine/video.h"
 
 namespace engine {
 namespace {
 
-constexpr int16_t SCREEN_LAST_X = 319;
-constexpr int16_t SCREEN_LAST_Y = 199;
-
-int16_t scenery_width(const SceneryObject& s) {
-  const int16_t image = s.image;
-  return (image >= 0 && image <= MAX_SCENERY_IMAGES) ? level().scenery_set.width[image] : 0;
-}
-int16_t scenery_height(const SceneryObject& s) {
-  const int16_t image = s.image;
-  return (image >= 0 && image <= MAX_SCENERY_IMAGES) ? level().scenery_set.height[image] : 0;
-}
+int16_t scenery_width(const SceneryObject& s) { return set_width(level().scenery_set, s.image); }
+int16_t scenery_height(const SceneryObject& s) { return set_height(level().scenery_set, s.image); }
 int16_t background_width(const BackgroundObject& b) {
-  const int16_t image = b.image;
-  return (image >= 0 && image <= MAX_BACKGROUND_IMAGES) ? level().background_set.width[image] : 0;
+  return set_width(level().background_set, b.image);
 }
 int16_t background_height(const BackgroundObject& b) {
-  const int16_t image = b.image;
-  return (image >= 0 && image <= MAX_BACKGROUND_IMAGES) ? level().background_set.height[image] : 0;
+  return set_height(level().background_set, b.image);
 }
 
 // Steps 2 to 4: doors, objects (active or not) and a bomb that is out move by (dx, dy).

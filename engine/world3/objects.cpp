@@ -17,14 +17,13 @@
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
+#include "engine/object_slots.h"
+#include "engine/sprites.h"
 #include "engine/stage_setup.h"
 #include "engine/world_operations.h"
 
 namespace engine {
 namespace {
-
-constexpr int16_t SCREEN_LAST_X = 319;
-constexpr int16_t SCREEN_LAST_Y = 199;
 
 constexpr int16_t RIDER_LOWEST_ROW = 16;    // riders come to life below room row 15
 constexpr int16_t LEAPER_ROW_LIMIT = 10;    // leapers above room row 10
@@ -42,26 +41,12 @@ constexpr int16_t BOSS_START_X = 160;
 constexpr int16_t BOSS_WALK_TIMER = 4;
 constexpr int16_t BOSS_PAUSE_LIMIT = 30;    // a pause lasts a random 0..30 frames
 constexpr int16_t BOSS_STRIKE_TIMER = 9;    // images 7..11 for timer 9..5, "sf75a" at 9
-constexpr int16_t BOSS_FALL_PX = 5;         // the exit pick-up falls this far a frame
-constexpr int16_t BOSS_DEATH_ROUNDS = 3;
-constexpr int16_t BOSS_SHAKE_PX = 5;
 constexpr int16_t JETS_ABOVE_FLOOR_PX = 50;
 
-int16_t frame_width(const LevelObject& o) {
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.width[o.frame] : 0;
-}
-int16_t frame_height(const LevelObject& o) {
-  return (o.frame >= 0 && o.frame <= MAX_OBJECT_FRAMES) ? level().object_set.height[o.frame] : 0;
-}
-
 // A platform's size is its current image's.
-int16_t platform_width(int16_t slot) {
-  const int16_t image = level().scenery[slot].image;
-  return (image >= 0 && image <= MAX_SCENERY_IMAGES) ? level().scenery_set.width[image] : 0;
-}
+int16_t platform_width(int16_t slot) { return set_width(level().scenery_set, level().scenery[slot].image); }
 int16_t platform_height(int16_t slot) {
-  const int16_t image = level().scenery[slot].image;
-  return (image >= 0 && image <= MAX_SCENERY_IMAGES) ? level().scenery_set.height[image] : 0;
+  return set_height(level().scenery_set, level().scenery[slot].image);
 }
 
 bool platform_slot(int16_t slot) {
@@ -74,12 +59,6 @@ bool platform_wholly_in_window(int16_t slot) {
   const blit::Viewport& v = level().viewport;
   return !(s.x < v.left || s.y < v.top || s.x + platform_width(slot) > v.right ||
            s.y + platform_height(slot) > v.bottom);
-}
-
-void free_slot(LevelObject& o) {
-  o.active = 0;
-  o.state = OBJECT_ALIVE;
-  o.hit_points = 1;
 }
 
 int16_t difficulty() { return level().record.difficulty; }
@@ -103,7 +82,7 @@ void update_rider(LevelObject& o) {
     if (!o.active) return;
   }
   if (!platform_slot(o.host)) {
-    free_slot(o);
+    free_object_slot(o);
     return;
   }
   const SceneryObject& host = l.scenery[o.host];
@@ -121,7 +100,7 @@ void update_rider(LevelObject& o) {
   if (random_percent() > 97 && o.state == OBJECT_ALIVE) {
     svc::play_sample_if_idle(sample_named("sf43"));
   }
-  if (!host.active) free_slot(o);
+  if (!host.active) free_object_slot(o);
 }
 
 void update_leaper(LevelObject& o) {
@@ -154,7 +133,7 @@ void update_leaper(LevelObject& o) {
     return;
   }
   if (!platform_slot(o.host)) {
-    free_slot(o);
+    free_object_slot(o);
     return;
   }
   const SceneryObject& host = l.scenery[o.host];
@@ -174,7 +153,7 @@ void update_leaper(LevelObject& o) {
     o.y = static_cast<int16_t>(host.y - frame_height(o) + LEAPER_RAISE_PX);
   }
   // Also in mid-leap.
-  if (!host.active) free_slot(o);
+  if (!host.active) free_object_slot(o);
 }
 
 // The throw's images by the timer after its decrement (offsets from the first frame).
@@ -248,7 +227,7 @@ void update_thrower(LevelObject& o) {
   // Every frame while active, also the one it comes to life in.
   if (!o.active) return;
   if (!platform_slot(o.host)) {
-    free_slot(o);
+    free_object_slot(o);
     return;
   }
   const SceneryObject& host = l.scenery[o.host];
@@ -257,7 +236,7 @@ void update_thrower(LevelObject& o) {
   } else {
     o.y = static_cast<int16_t>(host.y - frame_height(o) / 2);
   }
-  if (!host.active) free_slot(o);
+  if (!host.active) free_object_slot(o);
 }
 
 // Nine explosion frames over the boss, then the exit pick-up with the next stage code, pods 2
@@ -267,20 +246,8 @@ void kill_boss(LevelObject& o) {
   // The play window reaches the top of the screen for the rest of the stage.
   l.viewport.top = 0;
   l.viewport.wrap_y = 0;
-  for (int round = 0; round < BOSS_DEATH_ROUNDS; ++round) {
-    o.x = static_cast<int16_t>(o.x + random_upto(BOSS_SHAKE_PX) - BOSS_SHAKE_PX);
-    svc::play_sample_if_idle(sample_named("sf36l"));
-    for (int16_t e = 1; e <= 3; ++e) {
-      svc::play_sample_if_idle(sample_named("sf36l"));
-      draw_background();
-      const int16_t w = l.explosion_set.width[e], h = l.explosion_set.height[e];
-      const int16_t x1 = static_cast<int16_t>(o.x - w / 2), y1 = static_cast<int16_t>(o.y - h / 2);
-      blit::blit_sprite(l.explosion_set.image[e], l.work_buffer, x1, y1,
-                        static_cast<int16_t>(x1 + w), static_cast<int16_t>(y1 + h), 0, 0, w,
-                        blit::WORK_WIDTH, 1, o.facing, 1);
-      draw_player_and_present();
-    }
-  }
+  // World 3's boss also sounds at the start of each round.
+  play_boss_explosion_rounds(o, true);
   o.state = PICKUP_EXIT;
   l.record.stage_code = STAGE_HUB_TO_WORLD4;
   l.record.pod(2) = 1;
@@ -302,15 +269,8 @@ void update_boss(LevelObject& o) {
     o.dx = -2;
     o.timer = BOSS_WALK_TIMER;
   } else if (o.state > 3) {
-    if (o.state == PICKUP_EXIT) {
-      // The exit pick-up falls to the floor and rests there.
-      const int16_t half = static_cast<int16_t>(l.exit_set.height[1] / 2);
-      const int16_t rest_y = static_cast<int16_t>(v.bottom - 2 - half);
-      if (o.y < rest_y) {
-        o.y = static_cast<int16_t>(o.y + BOSS_FALL_PX);
-        if (o.y > rest_y) o.y = rest_y;
-      }
-    }
+    // The exit pick-up falls to the floor and rests there.
+    if (o.state == PICKUP_EXIT) drop_pod_to_floor(o);
   } else if (o.timer < 5) {
     // Walking.
     o.x = static_cast<int16_t>(o.x + o.dx);
@@ -355,14 +315,6 @@ void update_jets_pickup(LevelObject& o) {
   }
 }
 
-// Whatever has left the screen is freed.
-void remove_if_off_screen(LevelObject& o) {
-  if (o.x > SCREEN_LAST_X || o.y > SCREEN_LAST_Y || o.x + frame_width(o) < 0 ||
-      o.y + frame_height(o) < 0) {
-    free_slot(o);
-  }
-}
-
 }  // namespace
 
 void update_world3_object(int16_t slot) {
@@ -375,16 +327,10 @@ void update_world3_object(int16_t slot) {
     case WORLD3_JETS: update_jets_pickup(o); break;
     default: break;
   }
-  remove_if_off_screen(o);
+  // Whatever has left the screen is freed.
+  free_if_off_screen(o);
 }
 
-void update_world_objects() {
-  LevelState& l = level();
-  for (int16_t s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
-    l.current_object = s;
-    update_world3_object(s);
-    handle_object_contact_and_drops();
-  }
-}
+void update_world_objects() { update_objects_with(update_world3_object); }
 
 }  // namespace engine

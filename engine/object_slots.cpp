@@ -1,0 +1,69 @@
+#include "engine/object_slots.h"
+
+#include "common/random_numbers.h"
+#include "common/services.h"
+#include "engine/object_contact.h"
+#include "engine/sprites.h"
+#include "engine/world_operations.h"
+
+namespace engine {
+namespace {
+
+constexpr int16_t BOSS_DEATH_ROUNDS = 3;
+constexpr int16_t BOSS_SHAKE_PX = 5;
+constexpr int16_t POD_REST_ABOVE_BOTTOM_PX = 2;
+
+}  // namespace
+
+int16_t frame_width(const LevelObject& o) { return set_width(level().object_set, o.frame); }
+int16_t frame_height(const LevelObject& o) { return set_height(level().object_set, o.frame); }
+
+void free_object_slot(LevelObject& o, int16_t state) {
+  o.active = 0;
+  o.state = state;
+  o.hit_points = 1;
+}
+
+bool has_left_screen(const LevelObject& o) {
+  return o.x > SCREEN_LAST_X || o.y > SCREEN_LAST_Y || o.x + frame_width(o) < 0 ||
+         o.y + frame_height(o) < 0;
+}
+
+void free_if_off_screen(LevelObject& o, int16_t state) {
+  if (has_left_screen(o)) free_object_slot(o, state);
+}
+
+void update_objects_with(void (*behaviour)(int16_t slot)) {
+  LevelState& l = level();
+  for (int16_t s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
+    l.current_object = s;
+    behaviour(s);
+    handle_object_contact_and_drops();
+  }
+}
+
+void play_boss_explosion_rounds(LevelObject& o, bool sound_each_round) {
+  LevelState& l = level();
+  for (int round = 0; round < BOSS_DEATH_ROUNDS; ++round) {
+    o.x = static_cast<int16_t>(o.x + random_upto(BOSS_SHAKE_PX) - BOSS_SHAKE_PX);
+    if (sound_each_round) svc::play_sample_if_idle(sample_named("sf36l"));
+    for (int16_t e = 1; e <= 3; ++e) {
+      svc::play_sample_if_idle(sample_named("sf36l"));
+      draw_background();
+      draw_set_image_centred(l.explosion_set, e, o.x, o.y, o.facing);
+      draw_player_and_present();
+    }
+  }
+}
+
+void drop_pod_to_floor(LevelObject& o) {
+  const LevelState& l = level();
+  const int16_t half = static_cast<int16_t>(set_height(l.exit_set, 1) / 2);
+  const int16_t rest_y = static_cast<int16_t>(l.viewport.bottom - POD_REST_ABOVE_BOTTOM_PX - half);
+  if (o.y < rest_y) {
+    o.y = static_cast<int16_t>(o.y + POD_FALL_PX);
+    if (o.y > rest_y) o.y = rest_y;
+  }
+}
+
+}  // namespace engine

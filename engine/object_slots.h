@@ -1,0 +1,40 @@
+// What every world's object update does with its slots: the sizes of an object's current
+// frame, freeing a slot, the removal of whatever has left the screen, the loop over the slots
+// with the common contact step, and the pieces several bosses share (their explosion rounds,
+// the pod that falls to the floor).
+#pragma once
+
+#include <cstdint>
+
+#include "engine/level_state.h"
+
+namespace engine {
+
+// The current frame's size; 0 for a frame outside the object set.
+int16_t frame_width(const LevelObject& o);
+int16_t frame_height(const LevelObject& o);
+
+// A free slot: not active, 1 hit point, and the state given (as a rule OBJECT_ALIVE).
+void free_object_slot(LevelObject& o, int16_t state = OBJECT_ALIVE);
+
+// Whether the object has left the screen: past its last column or row, or wholly left of or
+// above it.
+bool has_left_screen(const LevelObject& o);
+// Frees the slot when the object has left the screen.
+void free_if_off_screen(LevelObject& o, int16_t state = OBJECT_ALIVE);
+
+// For every slot 1..object_count in turn, active or not: `current_object` set, the world's
+// behaviour for the slot, then the common contact step.
+void update_objects_with(void (*behaviour)(int16_t slot));
+
+// A boss's death throes: three rounds, each shaking it a random 0..5 pixels left and showing
+// explosion images 1, 2 and 3 centred on it for a frame each ("sf36l" with each image, and
+// with `sound_each_round` once more at each round's start); nothing else moves meanwhile.
+void play_boss_explosion_rounds(LevelObject& o, bool sound_each_round);
+
+// The pod a boss leaves falls POD_FALL_PX a frame and rests with its centre 2 pixels above the
+// window's bottom row.
+constexpr int16_t POD_FALL_PX = 5;
+void drop_pod_to_floor(LevelObject& o);
+
+}  // namespace engine
