@@ -34,7 +34,8 @@ struct Bench {
       for (int x = 0; x < SPRITE_STRIDE; ++x)
         sprite[128 + y * SPRITE_STRIDE + x] =
             (x > 8 && x < 28 && y > 2) ? static_cast<uint8_t>(40 + (x + y) % 16) : 0;
-    state.viewport = {30, 290, 30, 170, 30, 170, 20};
+    state.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                                    .wrap_x = 30, .wrap_y = 170, .scroll_margin = 20};
     blit::bind(&state);
   }
 };

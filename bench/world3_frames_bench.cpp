@@ -22,11 +22,11 @@
 #include "engine/level_programs.h"
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
-#include "engine/world3/stages.h"
 #include "platform/dos/keys.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "worlds/quesdale/stages.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "engine/level_state.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
+#include "engine/stage_setup.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/process.h"
@@ -148,16 +149,8 @@ bool an_owned_weapon_below_max(const ProgressRecord& r) {
 // The exit: beam-out, the record, the stage's end picture with its voice, and the end.
 [[noreturn]] void leave_by_exit() {
   LevelState& l = level();
-  free_player_images();
-  play_beam_out();
-  free_images_and_write_progress();
-  if (l.config.end_image) {
-    svc::set_mode_and_palette(END_DISPLAY_TYPE, END_LIBRARY, l.config.end_image);
-    svc::kit_result = kit::pcx_show_library_image(END_LIBRARY, l.config.end_image, 0, 0, 0);
-    svc::play_sound_file(END_VOICE);
-    svc::flush_keyboard();
-    svc::wait_key();
-  }
+  end_stage(true);
+  if (l.config.end_image) show_end_picture_with_voice(l.config.end_image);
   svc::flush_keyboard();
   free_level_samples();
   end_level_program(0);

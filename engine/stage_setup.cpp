@@ -1,6 +1,7 @@
 #include "engine/stage_setup.h"
 
 #include "common/services.h"
+#include "common/sound_file_player.h"
 #include "engine/beam.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
@@ -55,13 +56,52 @@ void create_stage_buffers() {
   }
 }
 
-int16_t run_stage() {
+void set_stage_sets(const StageSets& s) {
+  StageConfig& c = level().config;
+  c.landscape_library = s.landscape_library;
+  c.background_image = s.background_image;
+  c.scenery_prefix = s.scenery_prefix;
+  c.scenery_images = s.scenery_images;
+  c.scenery_count = s.scenery_count;
+  c.background_prefix = s.background_prefix;
+  c.background_images = s.background_images;
+  c.background_count = s.background_count;
+  c.object_library = s.object_library;
+  c.object_prefix = s.object_prefix;
+  c.object_frames = s.object_frames;
+  c.object_count = s.object_count;
+  c.door_library = s.door_library;
+  c.door_prefix = s.door_prefix;
+  c.door_images = s.door_images;
+  c.door_count = s.door_count;
+  c.end_image = s.end_image;
+}
+
+void set_play_window(const blit::Viewport& window) { level().viewport = window; }
+
+void begin_stage() {
   load_stage_images();
   play_beam_in();
-  const int16_t result = run_stage_loop();
+}
+
+void end_stage(bool beam_out) {
   free_player_images();
-  play_beam_out();
+  if (beam_out) play_beam_out();
   free_images_and_write_progress();
+}
+
+void show_end_picture_with_voice(const char* end_image) {
+  svc::set_mode_and_palette(END_DISPLAY_TYPE, END_LIBRARY, end_image);
+  svc::kit_result = kit::pcx_show_library_image(END_LIBRARY, end_image, 0, 0, 0);
+  svc::play_sound_file(END_VOICE);
+  svc::flush_keyboard();
+  svc::wait_key();
+}
+
+int16_t run_stage() {
+  begin_stage();
+  const int16_t result = run_stage_loop();
+  end_stage(true);
   return result;
 }
 

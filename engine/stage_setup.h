@@ -7,10 +7,44 @@
 
 #include <cstdint>
 
+#include "common/blitter.h"
 
 namespace engine {
 
 constexpr const char* BORDER_IMAGE = "brdr1.pcx";  // in "./misc.kvd"
+constexpr const char* END_LIBRARY = "./endmsg.kvd";
+constexpr int16_t END_DISPLAY_TYPE = 8;
+constexpr const char* END_VOICE = "computer";
+
+// The picture sets of a stage: its landscape, the numbered scenery, object, background and door
+// sets with their counts, and the end picture. A stage table names what it uses; what it leaves
+// out is empty ("" and 0; no end picture).
+struct StageSets {
+  const char* landscape_library = "";
+  const char* background_image = "";
+  const char* scenery_prefix = "";
+  int16_t scenery_images = 0;
+  int16_t scenery_count = 0;
+  const char* background_prefix = "";
+  int16_t background_images = 0;
+  int16_t background_count = 0;
+  const char* object_library = "";
+  const char* object_prefix = "";
+  int16_t object_frames = 0;
+  int16_t object_count = 0;
+  const char* door_library = "";
+  const char* door_prefix = "";
+  int16_t door_images = 0;
+  int16_t door_count = 0;
+  const char* end_image = nullptr;  // in "./endmsg.kvd"
+};
+
+// The stage's sets into the configuration, all of them; the floor, the ground line, the image
+// extension and the entry ranges stay as they were.
+void set_stage_sets(const StageSets& sets);
+
+// The play window and its wrap point into the level.
+void set_play_window(const blit::Viewport& window);
 
 // Slots 1..object_count become free: active 0, state 0, hit points 1.
 void clear_object_rows();
@@ -29,8 +63,17 @@ void show_stage_picture(const char* library, const char* image);
 // the stage's background picture.
 void create_stage_buffers();
 
-// The stage's images, the beam-in, the stage loop, then the player images freed, the beam-out
-// and the stage images freed with the record written. Returns the stage loop's result.
+// A stage run in its pieces, for a world whose stages order them otherwise:
+// the stage's images loaded and the hero beamed in;
+void begin_stage();
+// the player images freed, the beam-out (or none), the stage images freed and the record
+// written (not in demo mode);
+void end_stage(bool beam_out);
+// the end picture of "./endmsg.kvd" under its own palette, the ship computer's voice through
+// the sound-file player, and a key.
+void show_end_picture_with_voice(const char* end_image);
+
+// begin_stage, the stage loop, end_stage with the beam-out. Returns the stage loop's result.
 int16_t run_stage();
 
 }  // namespace engine

@@ -52,7 +52,8 @@ class BeamTest : public engine_test::EngineTest {
     l.sample_names[3] = "other";
     for (int i = 1; i <= 3; ++i) l.samples[i] = svc::load_whole_file(l.sample_names[i]);
     l.sample_count = 3;
-    l.viewport = {30, 290, 30, 170, 30, 170, 20};
+    l.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                                .wrap_x = 30, .wrap_y = 170, .scroll_margin = 20};
     for (uint8_t** b : {&l.work_buffer, &l.background_buffer})
       svc::kit_result = kit::pcx_create_buffer(1, b, 8, 320, 200);
     std::memset(l.background_buffer + 128, LANDSCAPE, 64000);

@@ -28,7 +28,8 @@ class BlitterTest : public engine_test::EngineTest {
     EngineTest::SetUp();
     blit::bind(&state_);
     state_.work_buffer = keep(make_work_buffer(WORK_FILL));
-    state_.viewport = {30, 290, 30, 170, 30, 170, 20};
+    state_.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                                     .wrap_x = 30, .wrap_y = 170, .scroll_margin = 20};
   }
   uint8_t* work() { return state_.work_buffer; }
   blit::BlitterState state_{};

@@ -45,7 +45,8 @@ void report_record() {
 
 void set_up_window() {
   LevelState& l = level();
-  l.viewport = {30, 290, 30, 170, 30, 170, 20};
+  l.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                              .wrap_x = 30, .wrap_y = 170, .scroll_margin = 20};
   l.bar_segment = pc::vga_memory();
   svc::kit_result = kit::pcx_create_buffer(1, &l.work_buffer, 8, 320, 200);
   svc::kit_result = kit::pcx_create_buffer(1, &l.background_buffer, 8, 320, 200);

@@ -25,7 +25,8 @@ class ScrollTest : public engine_test::EngineTest {
     engine::reset_level_state();
     std::memset(pc::vga_memory(), 0, 65536);
     engine::LevelState& l = level();
-    l.viewport = {30, 290, 30, 170, 100, 100, 20};
+    l.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                                .wrap_x = 100, .wrap_y = 100, .scroll_margin = 20};
     l.rooms = {20, 10, 40, 20, 5, 17};
     l.config.scenery_count = 2;
     l.config.object_count = 2;

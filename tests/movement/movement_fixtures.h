@@ -36,7 +36,8 @@ class MovementTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     engine::LevelState& l = engine::level();
-    l.viewport = {30, 290, 30, 170, 100, 100, 20};
+    l.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                                .wrap_x = 100, .wrap_y = 100, .scroll_margin = 20};
     l.rooms = {20, 10, 40, 20, engine::NO_ROOM, engine::NO_ROOM};
     l.bar_segment = pc::vga_memory();
     l.work_buffer = keep(engine_test::make_work_buffer(WORK_FILL));

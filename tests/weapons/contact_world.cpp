@@ -36,7 +36,8 @@ void blank_picture(ImageSet<N>& set, int n, int16_t width, int16_t height) {
 void set_up_stage() {
   LevelState& l = level();
   svc::kit_result = kit::pcx_set_mode(1);
-  l.viewport = {5, 315, 35, 199, 5, 35, 10};
+  l.viewport = blit::Viewport{.left = 5, .right = 315, .top = 35, .bottom = 199,
+                              .wrap_x = 5, .wrap_y = 35, .scroll_margin = 10};
   l.bar_segment = pc::vga_memory();
   svc::kit_result = kit::pcx_create_buffer(1, &l.work_buffer, 8, 320, 200);
   svc::kit_result = kit::pcx_create_buffer(1, &l.background_buffer, 8, 320, 200);

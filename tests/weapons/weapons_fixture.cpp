@@ -36,7 +36,8 @@ void make_picture(engine::ImageSet<N>& set, int n, int width, int height, uint8_
 void WeaponsTest::SetUp() {
   EngineTest::SetUp();
   engine::LevelState& l = level();
-  l.viewport = {30, 290, 30, 170, 30, 170, 20};
+  l.viewport = blit::Viewport{.left = 30, .right = 290, .top = 30, .bottom = 170,
+                              .wrap_x = 30, .wrap_y = 170, .scroll_margin = 20};
   l.work_buffer = keep(engine_test::make_work_buffer(0));
   l.bar_segment = pc::vga_memory();
   l.config.object_count = 7;

@@ -431,7 +431,8 @@ TEST_F(ScreenClearTest, TenFlashesThenTheEleventhFrameKillsEveryObjectAndUsesThe
   level().record.has_screen_clear = 1;
   level().record.screen_clear_charge = 1;
   level().screen_clear = {1, SCREEN_CLEAR_FLASHES};
-  level().viewport = {0, 319, 0, 199, 0, 199, 10};
+  level().viewport = blit::Viewport{.left = 0, .right = 319, .top = 0, .bottom = 199,
+                                    .wrap_x = 0, .wrap_y = 199, .scroll_margin = 10};
   int frames = 0;
   while (level().screen_clear.active && frames < 20) {
     clear_work();
@@ -461,7 +462,8 @@ struct FlashCase {
 };
 
 TEST_F(ScreenClearTest, AFlashShowsExplosionImage1To3AndImage4OnlyForRand32767) {
-  level().viewport = {0, 319, 0, 199, 0, 199, 10};
+  level().viewport = blit::Viewport{.left = 0, .right = 319, .top = 0, .bottom = 199,
+                                    .wrap_x = 0, .wrap_y = 199, .scroll_margin = 10};
   for (const FlashCase c : {FlashCase{0, 1}, FlashCase{10922, 1}, FlashCase{10923, 2},
                             FlashCase{21844, 2}, FlashCase{21845, 3}, FlashCase{32766, 3},
                             FlashCase{32767, 4}}) {

@@ -11,20 +11,12 @@
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
-#include "engine/world3/objects.h"
 #include "engine/world_operations.h"
 #include "platform/dos/files.h"
+#include "tests/support/inert_world.h"
 #include "tests/world3/world3_fixtures.h"
-
-namespace world3_test {
-int presents = 0;
-}
-
-namespace engine {
-void run_world_stages() {}
-void update_scenery() {}
-void draw_player_and_present() { ++world3_test::presents; }
-}  // namespace engine
+#include "worlds/quesdale/objects.h"
+#include "worlds/quesdale/stages.h"
 
 namespace {
 
@@ -35,48 +27,25 @@ class ObjectsTest : public world3_test::World3Test {
   void SetUp() override {
     World3Test::SetUp();
     set_up_landscape_window();
-    world3_test::presents = 0;
+    engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT] = 0;
   }
   void TearDown() override {
     engine::free_images_and_write_progress();  // images only: the record goes to the scratch dir
     World3Test::TearDown();
   }
-  // The landscape stage's sets and rows (pictures of the game data).
+  // The landscape stage's tables, window, rows and pictures (of the game data); the rooms and
+  // the player as the test sets them.
   void load_landscape() {
-    engine::StageConfig& c = level().config;
-    c.landscape_library = "./w3-lscp.kvd";
-    c.scenery_prefix = "sprite";
-    c.scenery_images = 3;
-    c.scenery_count = 9;
-    c.object_library = "./w3-enem1.kvd";
-    c.object_prefix = "enem";
-    c.object_frames = 14;
-    c.object_count = 7;
-    c.background_prefix = c.door_prefix = c.door_library = "";
+    const engine::RoomGrid rooms = level().rooms;
+    const engine::PlayerState player = level().player;
+    engine::configure_landscape_stage();
+    level().rooms = rooms;
+    level().player = player;
     engine::load_stage_images();
-    engine::clear_object_rows();
-    for (int16_t s = 1; s <= 4; ++s) {
-      engine::set_object_row(s, engine::WORLD3_RIDER, 1, 1, "pincer.pcx");
-    }
-    engine::set_object_row(5, engine::WORLD3_THROWER, 2, 11, "neander.pcx");
-    engine::set_object_row(6, engine::WORLD3_LEAPER, 12, 13, "icecat.pcx");
-    engine::set_object_row(7, engine::WORLD3_JETS, 14, 14, nullptr);
   }
   void load_boss() {
-    engine::StageConfig& c = level().config;
-    c.landscape_library = "./w3-boss.kvd";
-    c.scenery_prefix = "";
-    c.scenery_images = c.scenery_count = 0;
-    c.object_library = "./w3-boss.kvd";
-    c.object_prefix = "icem";
-    c.object_frames = 11;
-    c.object_count = 1;
-    c.background_prefix = c.door_prefix = c.door_library = "";
-    level().viewport = {5, 315, 35, 199, 5, 35, 10};
-    level().rooms = {0, 0, 0, 0, engine::NO_ROOM, engine::NO_ROOM};
+    engine::configure_boss_stage();
     engine::load_stage_images();
-    engine::clear_object_rows();
-    engine::set_object_row(1, engine::WORLD3_BOSS, 1, 4, "iceman.pcx");
   }
   static void place_platforms(int16_t x, int16_t y) {
     for (int s = 1; s <= 9; ++s) level().scenery[s] = {1, x, y, 1};
@@ -186,7 +155,7 @@ TEST_F(ObjectsTest, KillingTheBossPlaysNineFramesAndLeavesTheExitFallingToTheFlo
   o.hit_points = 0;
   const int16_t y_at_death = o.y;
   engine::update_world_objects();
-  EXPECT_EQ(world3_test::presents, 9);
+  EXPECT_EQ(engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT], 9);
   EXPECT_EQ(o.state, engine::PICKUP_EXIT);
   const game::ProgressRecord& r = level().record;
   EXPECT_EQ(r.stage_code, game::STAGE_HUB_TO_WORLD4);
@@ -210,7 +179,7 @@ TEST_F(ObjectsTest, KillingTheBossPlaysNineFramesAndLeavesTheExitFallingToTheFlo
   engine::update_world_objects();
   EXPECT_EQ(o.y, rest);
   EXPECT_EQ(o.active, 1);
-  EXPECT_EQ(world3_test::presents, 9);  // the death's frames only
+  EXPECT_EQ(engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT], 9);  // the death's frames only
   EXPECT_FALSE(dos::file_exists("misc2.kvd"));  // not written before the pick-up is touched
 }
 

@@ -22,6 +22,7 @@
 #include "platform/machine/video.h"
 #include "tests/engine/engine_fixtures.h"
 #include "tests/support/test_support.h"
+#include "worlds/quesdale/stages.h"
 
 namespace world3_test {
 
@@ -90,7 +91,7 @@ class World3Test : public engine_test::EngineTest {
   // floor of the bottom room row.
   void set_up_landscape_window() {
     engine::LevelState& l = engine::level();
-    l.viewport = {30, 290, 30, 170, 30, 170, 20};
+    l.viewport = engine::WORLD3_LANDSCAPE_WINDOW;
     l.bar_segment = pc::vga_memory();
     l.rooms = {20, 20, 40, 20, engine::NO_ROOM, engine::NO_ROOM};
     l.config.image_extension = ".pcx";

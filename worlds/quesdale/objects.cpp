@@ -11,7 +11,7 @@
 //   kind 6  the jets pick-up, in column 1 of the bottom room row while the jets are not owned
 //
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
-#include "engine/world3/objects.h"
+#include "worlds/quesdale/objects.h"
 
 #include "common/blitter.h"
 #include "common/services.h"

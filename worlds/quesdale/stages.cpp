@@ -5,62 +5,53 @@
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
-#include "engine/world3/objects.h"
-#include "engine/world3/stages.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
+#include "worlds/quesdale/objects.h"
+#include "worlds/quesdale/stages.h"
 
 namespace engine {
 namespace {
 
-constexpr const char* LANDSCAPE_LIBRARY = "./w3-lscp.kvd";
-constexpr const char* LANDSCAPE_IMAGE = "w3-bk1.pcx";
-constexpr const char* SCENERY_PREFIX = "sprite";
-constexpr const char* ENEMY_LIBRARY = "./w3-enem1.kvd";
-constexpr const char* ENEMY_PREFIX = "enem";
 constexpr const char* BOSS_LIBRARY = "./w3-boss.kvd";
 constexpr const char* BOSS_IMAGE = "w3-bkb.pcx";
-constexpr const char* BOSS_PREFIX = "icem";
-constexpr const char* END_IMAGE = "w3-end.pcx";
+constexpr StageSets LANDSCAPE_SETS{
+    .landscape_library = "./w3-lscp.kvd",
+    .background_image = "w3-bk1.pcx",
+    .scenery_prefix = "sprite",
+    .scenery_images = 3,
+    .scenery_count = 9,
+    .object_library = "./w3-enem1.kvd",
+    .object_prefix = "enem",
+    .object_frames = 14,
+    .object_count = 7,
+};
+constexpr StageSets BOSS_SETS{
+    .landscape_library = BOSS_LIBRARY,
+    .background_image = BOSS_IMAGE,
+    .object_library = BOSS_LIBRARY,
+    .object_prefix = "icem",
+    .object_frames = 11,
+    .object_count = 1,
+    .end_image = "w3-end.pcx",
+};
 constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LANDSCAPE_LAST_COLUMN = 40, LANDSCAPE_LAST_ROW = 20;
 constexpr int16_t START_COLUMN = 20, START_ROW = 10;
 constexpr int16_t GOAL_ROW_BASE = 21, GOAL_ROW_STEP = 4;  // row 21 - 4 x difficulty
 
-void clear_unused_sets(StageConfig& c) {
-  c.background_prefix = "";
-  c.background_images = 0;
-  c.background_count = 0;
-  c.door_library = "";
-  c.door_prefix = "";
-  c.door_images = 0;
-  c.door_count = 0;
-}
-
 }  // namespace
 
-void set_up_landscape_stage() {
+void configure_landscape_stage() {
   LevelState& l = level();
   StageConfig& c = l.config;
   // 1. Names and counts.
-  c.end_image = nullptr;
+  set_stage_sets(LANDSCAPE_SETS);
   c.ground_line = 0;
-  c.landscape_library = LANDSCAPE_LIBRARY;
-  c.background_image = LANDSCAPE_IMAGE;
-  c.scenery_prefix = SCENERY_PREFIX;
   c.image_extension = IMAGE_EXTENSION;
-  c.scenery_images = 3;
-  c.scenery_count = 9;
-  c.object_library = ENEMY_LIBRARY;
-  c.object_prefix = ENEMY_PREFIX;
-  c.object_frames = 14;
-  c.object_count = 7;
-  clear_unused_sets(c);
-  // 2, 3. The landscape's palette, and the border around the play window.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, c.landscape_library, c.background_image);
-  show_border();
+  // (2, 3: the screen, in set_up_landscape_stage.)
   // 4. The start and the rooms; the goal's column is random, its row by the difficulty.
   l.player.x = 135;
   l.player.y = 50;
@@ -76,13 +67,7 @@ void set_up_landscape_stage() {
   c.floor_safe = 1;
   l.bar_segment = pc::vga_memory();
   // 6. The window; the wrap point starts at its bottom left.
-  l.viewport.left = 30;
-  l.viewport.top = 30;
-  l.viewport.right = 290;
-  l.viewport.bottom = 170;
-  l.viewport.wrap_x = l.viewport.left;
-  l.viewport.wrap_y = l.viewport.bottom;
-  l.viewport.scroll_margin = 20;
+  set_play_window(WORLD3_LANDSCAPE_WINDOW);
   // 7. Where scenery and backdrop pieces enter.
   c.background_y_range = 50;
   c.background_y_base = 50;
@@ -95,8 +80,17 @@ void set_up_landscape_stage() {
   set_object_row(6, WORLD3_LEAPER, 12, 13, "icecat.pcx");
   set_object_row(7, WORLD3_JETS, 14, 14, nullptr);
   l.objects[7].dy = 0;
-  // 9, 10.
+  // 9.
   set_scenery_surfaces_plain(c.scenery_count);
+}
+
+void set_up_landscape_stage() {
+  configure_landscape_stage();
+  // 2, 3. The landscape's palette, and the border around the play window.
+  const StageConfig& c = level().config;
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, c.landscape_library, c.background_image);
+  show_border();
+  // 10.
   create_stage_buffers();
 }
 
@@ -107,45 +101,40 @@ int16_t run_landscape_stage() {
   return run_stage();  // 11 to 14
 }
 
-void run_boss_stage() {
+}  // namespace
+
+void configure_boss_stage() {
   LevelState& l = level();
   StageConfig& c = l.config;
   // 1. Names and counts; the floor, the extension and the scenery ranges stay as they were.
-  c.end_image = END_IMAGE;
-  c.landscape_library = BOSS_LIBRARY;
-  c.background_image = BOSS_IMAGE;
-  c.scenery_prefix = "";
-  c.scenery_images = 0;
-  c.scenery_count = 0;
-  c.object_library = BOSS_LIBRARY;
-  c.object_prefix = BOSS_PREFIX;
-  c.object_frames = 11;
-  c.object_count = 1;
-  clear_unused_sets(c);
-  // 2. The window first: no border, the picture fills the screen down to its bottom row.
-  l.viewport.left = 5;
-  l.viewport.top = 35;
-  l.viewport.right = 315;
-  l.viewport.bottom = 199;
-  l.viewport.wrap_x = l.viewport.left;
-  l.viewport.wrap_y = l.viewport.top;
+  set_stage_sets(BOSS_SETS);
+  // 2. The window first: no border, the picture fills the screen down to its bottom row (its
+  // scroll margin is step 4's).
+  set_play_window(WORLD3_BOSS_WINDOW);
   c.background_y_range = 0;
   c.background_y_base = 0;
-  // 3. The boss background's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
+  // (3: the screen, in run_boss_stage.)
   // 4. One room, no goal.
   l.player.x = 135;
   l.player.y = 100;
-  l.rooms = {0, 0, 0, 0, NO_ROOM, NO_ROOM};
+  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
+             .goal_row = NO_ROOM};
   l.player.jump_height = 6;
-  l.viewport.scroll_margin = 10;
   // 5. The boss's row; the rest is set when it comes to life.
   l.objects[1].active = 0;
   set_object_row(1, WORLD3_BOSS, 1, 4, "iceman.pcx");
+}
+
+namespace {
+
+void run_boss_stage() {
+  configure_boss_stage();
+  // 3. The boss background's palette, and the picture itself in place of the border.
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
+  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
   // 6, 7.
   create_stage_buffers();
-  l.stage_result = 0;
+  level().stage_result = 0;
   run_stage();  // its result is not looked at
 }
 

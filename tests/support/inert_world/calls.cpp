@@ -1,0 +1,5 @@
+#include "tests/support/inert_world.h"
+
+namespace engine_test {
+int world_calls[4] = {};
+}
