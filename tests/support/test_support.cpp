@@ -111,8 +111,14 @@ void copy_from_game(const std::string& name, const std::string& directory) {
 void copy_game(const std::string& directory) {
   for (const fs::directory_entry& e : fs::directory_iterator(KVD_GAME_DIR)) {
     if (!e.is_regular_file()) continue;
-    fs::copy_file(e.path(), fs::path(directory) / e.path().filename(),
-                  fs::copy_options::overwrite_existing);
+    const fs::path to = fs::path(directory) / e.path().filename();
+    fs::remove(to);
+    // The program files are large and never written: a link to each is enough to start it.
+    if ((e.status().permissions() & fs::perms::owner_exec) != fs::perms::none) {
+      fs::create_symlink(e.path(), to);
+    } else {
+      fs::copy_file(e.path(), to);
+    }
   }
 }
 

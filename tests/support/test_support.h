@@ -45,8 +45,8 @@ RunResult run_program(const std::string& program, const RunOptions& options);
 
 // Copy a file of the built game directory (KVD_GAME_DIR) into another directory.
 void copy_from_game(const std::string& name, const std::string& directory);
-// Copy every file of the built game directory (programs and data) into another directory, so
-// that a chain of programs can run there as in a real game directory.
+// Copy every data file of the built game directory into another directory and link every
+// program file there, so that a chain of programs can run in it as in a real game directory.
 void copy_game(const std::string& directory);
 
 struct Image {

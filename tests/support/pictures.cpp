@@ -1,0 +1,81 @@
+#include "tests/support/pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "common/image_library.h"
+#include "common/pcx_codec.h"
+#include "platform/frontend/screen_render.h"
+
+namespace testkit {
+namespace {
+
+imagelib::LibraryOpener game_opener() {
+  return [](const char* library) {
+    std::string name = library;
+    if (name.rfind("./", 0) == 0) name.erase(0, 2);
+    return std::fopen((std::string(KVD_GAME_DIR) + "/" + name).c_str(), "rb");
+  };
+}
+
+}  // namespace
+
+Image render_picture(const std::string& library, const std::string& image,
+                     const std::string& palette_library, const std::string& palette_image) {
+  Image out;
+  uint8_t header[imagelib::IMAGE_HEADER_SIZE] = {};
+  uint8_t palette[imagelib::PALETTE_BYTES] = {};
+  const std::string& pl = palette_library.empty() ? library : palette_library;
+  const std::string& pi = palette_image.empty() ? image : palette_image;
+  if (imagelib::library_read_palette(game_opener(), pl.c_str(), pi.c_str(), palette) !=
+      imagelib::KIT_OK) {
+    ADD_FAILURE() << "no palette of " << image;
+    return out;
+  }
+  std::vector<uint8_t> indices;
+  const int16_t result = imagelib::library_read_rows(
+      game_opener(), library.c_str(), image.c_str(), header,
+      [&indices](uint64_t position, uint8_t value, uint32_t count) {
+        if (indices.size() < position + count) indices.resize(position + count);
+        for (uint32_t i = 0; i < count; ++i) indices[position + i] = value;
+      });
+  EXPECT_EQ(result, imagelib::KIT_OK) << image;
+  auto word = [&header](int offset) { return header[offset] | (header[offset + 1] << 8); };
+  out.width = word(imagelib::PCX_OFFSET_XMAX) - word(imagelib::PCX_OFFSET_XMIN) + 1;
+  out.height = word(imagelib::PCX_OFFSET_YMAX) - word(imagelib::PCX_OFFSET_YMIN) + 1;
+  const int stride = word(imagelib::PCX_OFFSET_BYTES_PER_LINE);
+  for (int y = 0; y < out.height; ++y) {
+    for (int x = 0; x < out.width; ++x) {
+      const size_t at = static_cast<size_t>(y) * stride + x;
+      const uint8_t c = at < indices.size() ? indices[at] : 0;
+      out.pixels.push_back((uint32_t{pc::dac_to_8bit(palette[3 * c])} << 16) |
+                           (uint32_t{pc::dac_to_8bit(palette[3 * c + 1])} << 8) |
+                           pc::dac_to_8bit(palette[3 * c + 2]));
+    }
+  }
+  return out;
+}
+
+double rows_matching(const Image& screen, const Image& picture, int first, int last) {
+  if (screen.width != picture.width || screen.height < last || picture.height < last) return 0;
+  int same = 0, all = 0;
+  for (int y = first; y <= last; ++y) {
+    for (int x = 0; x < screen.width; ++x) {
+      ++all;
+      same += screen.pixels[y * screen.width + x] == picture.pixels[y * picture.width + x];
+    }
+  }
+  return all ? static_cast<double>(same) / all : 0;
+}
+
+uint32_t palette_rgb(const std::string& library, const std::string& image, uint8_t colour) {
+  uint8_t palette[imagelib::PALETTE_BYTES] = {};
+  imagelib::library_read_palette(game_opener(), library.c_str(), image.c_str(), palette);
+  return (uint32_t{pc::dac_to_8bit(palette[3 * colour])} << 16) |
+         (uint32_t{pc::dac_to_8bit(palette[3 * colour + 1])} << 8) |
+         pc::dac_to_8bit(palette[3 * colour + 2]);
+}
+
+}  // namespace testkit
