@@ -1,5 +1,5 @@
 // "misc.kvd": the head-up display, the pick-ups, shots and explosions of every level.
-#include "data/libraries/misc.h"
+#include "data/libraries/level/misc.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "data/gen/recipes.h"
 #include "data/gen/text.h"
-#include "data/libraries/misc.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/palettes/level/level.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "data/gen/paint.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/misc.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {

@@ -9,8 +9,8 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/hero.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/hero.h"
+#include "data/palettes/level/level.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "data/gen/recipes.h"
-#include "data/libraries/hero.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/hero.h"
+#include "data/palettes/level/level.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "data/libraries/hero.h"
+#include "data/libraries/level/hero.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include "data/gen/paint.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/level.h"
+#include "data/palettes/level/level.h"
 
 namespace hero {
 namespace {

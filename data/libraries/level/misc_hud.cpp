@@ -10,9 +10,9 @@
 #include "data/gen/art.h"
 #include "data/gen/noise.h"
 #include "data/gen/paint.h"
-#include "data/libraries/misc.h"
-#include "data/libraries/misc_shapes.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/libraries/level/misc_shapes.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {

@@ -8,9 +8,9 @@
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
 #include "data/gen/text.h"
-#include "data/libraries/misc.h"
-#include "data/libraries/misc_shapes.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/libraries/level/misc_shapes.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/text.h"
-#include "data/palettes/world3.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 

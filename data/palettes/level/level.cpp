@@ -1,4 +1,4 @@
-#include "data/palettes/level.h"
+#include "data/palettes/level/level.h"
 
 namespace level {
 

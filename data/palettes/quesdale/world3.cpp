@@ -1,4 +1,4 @@
-#include "data/palettes/world3.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace world3 {
 

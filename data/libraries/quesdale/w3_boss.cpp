@@ -12,8 +12,8 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/misc.h"
-#include "data/palettes/world3.h"
+#include "data/libraries/level/misc.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 
