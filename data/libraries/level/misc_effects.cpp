@@ -90,6 +90,8 @@ Canvas jets_flame() {
 
 }  // namespace
 
+namespace {
+
 std::vector<datagen::NamedPicture> effect_pictures() {
   const datagen::Palette p = level::base_palette();
   return {datagen::picture("exp1.pcx", explosion(24, 1, 0xE1), p),
@@ -97,5 +99,10 @@ std::vector<datagen::NamedPicture> effect_pictures() {
           datagen::picture("exp3.pcx", explosion(40, 3, 0xE3), p),
           datagen::picture("jets.pcx", jets_flame(), p)};
 }
+
+// "misc.kvd" part 2: the explosions and flames.
+KVD_LIBRARY_PART("misc.kvd", datagen::PART_LEVEL + 2, effect_pictures);
+
+}  // namespace
 
 }  // namespace misc

@@ -113,6 +113,8 @@ Canvas salt_burst() {
 
 }  // namespace
 
+namespace {
+
 std::vector<datagen::NamedPicture> item_pictures() {
   const datagen::Palette p = level::base_palette();
   return {datagen::picture("pod2.pcx", exit_pod(), p),
@@ -125,5 +127,10 @@ std::vector<datagen::NamedPicture> item_pictures() {
           datagen::picture("salt1.pcx", salt_shot(), p),
           datagen::picture("salt2.pcx", salt_burst(), p)};
 }
+
+// "misc.kvd" part 1: the pick-ups and shots.
+KVD_LIBRARY_PART("misc.kvd", datagen::PART_LEVEL + 1, item_pictures);
+
+}  // namespace
 
 }  // namespace misc

@@ -1,28 +1,11 @@
-// "msgs.kvd": the description pictures F5 shows over the info panel (at 137, 175, under the
-// stage's palette, so they use the common colours only). Each is the empty panel of the border
-// with three lines in the console's font: the creature's name in gold, two lines about it.
-// World 3's four for now; the other worlds add theirs here.
-#include <array>
-#include <string>
+#include "data/libraries/level/msgs.h"
 
-#include "data/gen/recipes.h"
 #include "data/gen/text.h"
 #include "data/libraries/level/misc.h"
 #include "data/palettes/level/level.h"
 
+namespace msgs {
 namespace {
-
-struct Description {
-  const char* picture;
-  std::array<const char*, 3> lines;  // at most 19 characters each
-};
-
-constexpr Description DESCRIPTIONS[] = {
-    {"pincer.pcx", {"PINCER", "Rides the floes and", "nips at your boots."}},
-    {"neander.pcx", {"NEANDER", "Floe dweller. Hurls", "ice when roused."}},
-    {"icecat.pcx", {"ICE CAT", "Crouches on a floe,", "then leaps at you."}},
-    {"iceman.pcx", {"ICEMAN", "Keeper of the pods.", "Smashes the ice."}},
-};
 
 datagen::Canvas description(const Description& d) {
   datagen::Canvas c = misc::info_panel();
@@ -32,13 +15,13 @@ datagen::Canvas description(const Description& d) {
   return c;
 }
 
-std::vector<datagen::NamedPicture> msgs() {
+}  // namespace
+
+std::vector<datagen::NamedPicture> descriptions(std::span<const Description> list) {
   const datagen::Palette p = level::base_palette();
   std::vector<datagen::NamedPicture> out;
-  for (const Description& d : DESCRIPTIONS) out.push_back(datagen::picture(d.picture, description(d), p));
+  for (const Description& d : list) out.push_back(datagen::picture(d.picture, description(d), p));
   return out;
 }
 
-KVD_LIBRARY("msgs.kvd", msgs);
-
-}  // namespace
+}  // namespace msgs
