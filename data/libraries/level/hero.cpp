@@ -301,7 +301,7 @@ Canvas sinking(int pose) {
   }
   for (int x = 9; x <= 22; x += 3) c.set(x, height - 2, level::grey()[6]);
   // The outline goes round the figure only above the surface.
-  datagen::finish_sprite(c, level::OUTLINE, "dorin" + std::to_string(pose) + ".pcx");
+  datagen::finish_sprite(c, level::OUTLINE, pose_name(pose));
   for (int x = 0; x < WIDTH; ++x)
     if (c.at(x, height - 1) == level::OUTLINE && (x < 6 || x > 25)) c.set(x, height - 1, datagen::CLEAR);
   return c;
@@ -310,7 +310,7 @@ Canvas sinking(int pose) {
 }  // namespace
 
 Canvas draw_pose(int pose) {
-  const std::string name = "dorin" + std::to_string(pose) + ".pcx";
+  const std::string name = pose_name(pose);
   switch (pose) {
     case 1: case 2: case 3: case 4:
       return render(walking(pose), WIDTH, STAND_HEIGHT, name);

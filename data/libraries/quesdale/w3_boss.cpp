@@ -214,14 +214,14 @@ Golem golem_frame(int n) {
 Canvas golem(int n) {
   Canvas c(GOLEM_W, GOLEM_H);
   draw_golem(c, golem_frame(n));
-  datagen::finish_sprite(c, level::OUTLINE, "icem" + std::to_string(n) + ".pcx");
   return c;
 }
 
 std::vector<datagen::NamedPicture> w3_boss() {
   const datagen::Palette p = world3::palette();
   std::vector<datagen::NamedPicture> out{datagen::picture("w3-bkb.pcx", cavern(), p)};
-  for (int n = 1; n <= 11; ++n) out.push_back(datagen::picture("icem" + std::to_string(n) + ".pcx", golem(n), p));
+  for (int n = 1; n <= 11; ++n)
+    out.push_back(datagen::sprite_picture(datagen::numbered_name("icem", n), golem(n), p, level::OUTLINE));
   return out;
 }
 

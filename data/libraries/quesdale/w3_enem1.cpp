@@ -20,11 +20,6 @@ using datagen::Point;
 using datagen::Shade;
 using datagen::bias;
 
-Canvas finished(Canvas c, int n) {
-  datagen::finish_sprite(c, level::OUTLINE, "enem" + std::to_string(n) + ".pcx");
-  return c;
-}
-
 // ---- the rider ---------------------------------------------------------------------------
 
 Canvas rider() {
@@ -49,7 +44,7 @@ Canvas rider() {
   shaded_limb(c, {22, 11}, {25, 7}, 1.6, 1.4, sh, bias(-0.1));
   shaded_ellipse(c, 24.5, 5.5, 2.6, 2.2, sh, bias(-0.05));
   shaded_limb(c, {24, 4}, {22.5, 1.8}, 1.0, 0.7, sh);
-  return finished(c, 1);
+  return c;
 }
 
 // ---- the thrower -------------------------------------------------------------------------
@@ -115,7 +110,7 @@ Canvas thrower_walk(int step) {  // 0..3
   t.back_elbow.y += bob;
   Canvas c(THROWER_W, THROWER_H);
   draw_thrower_body(c, t);
-  return finished(c, 2 + step);
+  return c;
 }
 
 // Throw frames 6..11: gathering the block (held a while), the wind-up behind the head, the
@@ -164,7 +159,7 @@ Canvas thrower_throw(int n) {
   }
   Canvas c(THROWER_W, THROWER_H);
   draw_thrower_body(c, t);
-  return finished(c, n);
+  return c;
 }
 
 // ---- the leaper --------------------------------------------------------------------------
@@ -204,7 +199,7 @@ Canvas leaper(bool leaping) {
     c.set(6, 6, level::OUTLINE);
     c.line(5, 9, 8, 9, world3::tint()[1]);
   }
-  return finished(c, leaping ? 13 : 12);
+  return c;
 }
 
 // ---- the jets pick-up --------------------------------------------------------------------
@@ -225,19 +220,21 @@ Canvas jets_pickup() {
   shaded_limb(pack, {9, 12}, {17, 12}, 1.6, 1.6, level::suit());
   datagen::outline(pack, level::OUTLINE);
   c.draw(pack, 0, 0);
-  datagen::check_sprite(c, "enem14.pcx");
   return c;
 }
 
 std::vector<datagen::NamedPicture> w3_enem1() {
   const datagen::Palette p = world3::palette();
   std::vector<datagen::NamedPicture> out;
-  out.push_back(datagen::picture("enem1.pcx", rider(), p));
-  for (int step = 0; step < 4; ++step) out.push_back(datagen::picture("enem" + std::to_string(2 + step) + ".pcx", thrower_walk(step), p));
-  for (int n = 6; n <= 11; ++n) out.push_back(datagen::picture("enem" + std::to_string(n) + ".pcx", thrower_throw(n), p));
-  out.push_back(datagen::picture("enem12.pcx", leaper(false), p));
-  out.push_back(datagen::picture("enem13.pcx", leaper(true), p));
-  out.push_back(datagen::picture("enem14.pcx", jets_pickup(), p));
+  auto sprite = [&](int n, const Canvas& c) {
+    out.push_back(datagen::sprite_picture(datagen::numbered_name("enem", n), c, p, level::OUTLINE));
+  };
+  sprite(1, rider());
+  for (int step = 0; step < 4; ++step) sprite(2 + step, thrower_walk(step));
+  for (int n = 6; n <= 11; ++n) sprite(n, thrower_throw(n));
+  sprite(12, leaper(false));
+  sprite(13, leaper(true));
+  out.push_back(datagen::checked_sprite_picture("enem14.pcx", jets_pickup(), p));  // outlined as it is drawn
   return out;
 }
 
