@@ -5,11 +5,13 @@
 // "enem13.pcx" the leaper waiting and in the leap (four clear rows at the bottom, so that it
 // stands on the floe's top face though the engine sets it 10 rows down), and "enem14.pcx" the
 // jets pick-up. Every frame of one creature has the same size, so it does not jump.
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
+#include "data/gen/rig.h"
 #include "data/gen/sprite.h"
 #include "data/palettes/quesdale/world3.h"
 
@@ -18,7 +20,10 @@ namespace {
 using datagen::Canvas;
 using datagen::Point;
 using datagen::Shade;
+using datagen::Side;
 using datagen::bias;
+using datagen::draw_limb;
+using datagen::limb_shade;
 
 // ---- the rider ---------------------------------------------------------------------------
 
@@ -59,18 +64,19 @@ struct Thrower {
   Point front_foot{12, 38}, back_foot{21, 38};
   bool chunk_in_hand = false;  // the ice block it throws, in the back hand
   Point flying{-100, -100};    // the block just let go (none when off the canvas)
+
+  std::array<Point*, 9> points() {
+    return {&head, &body, &front_hand, &back_hand, &front_elbow, &back_elbow, &front_foot, &back_foot, &flying};
+  }
 };
 
 void draw_thrower_body(Canvas& c, Thrower t) {
-  for (Point* p : {&t.head, &t.body, &t.front_hand, &t.back_hand, &t.front_elbow, &t.back_elbow,
-                   &t.front_foot, &t.back_foot, &t.flying})
-    p->x += THROWER_SHIFT;
+  datagen::shift(t, THROWER_SHIFT, 0);
   const auto& fur = world3::fur();
   const Point shoulder_back{t.body.x + 5, t.body.y - 7}, shoulder_front{t.body.x - 4, t.body.y - 7};
   // Back arm and leg first, darker.
-  shaded_limb(c, shoulder_back, t.back_elbow, 3.0, 2.6, fur, bias(-0.2));
-  shaded_limb(c, t.back_elbow, t.back_hand, 2.6, 2.4, fur, bias(-0.2));
-  shaded_limb(c, {t.body.x + 3, t.body.y + 8}, t.back_foot, 3.4, 2.8, fur, bias(-0.2));
+  draw_limb(c, {shoulder_back, t.back_elbow, t.back_hand}, {3.0, 2.6, 2.4}, fur, limb_shade(Side::BACK));
+  shaded_limb(c, {t.body.x + 3, t.body.y + 8}, t.back_foot, 3.4, 2.8, fur, limb_shade(Side::BACK));
   shaded_ellipse(c, t.back_foot.x - 1, t.back_foot.y - 0.5, 3.4, 1.7, world3::rock(), bias(-0.1));
   if (t.chunk_in_hand)
     shaded_polygon(c, {{t.back_hand.x - 3.5, t.back_hand.y - 4}, {t.back_hand.x + 3, t.back_hand.y - 5},
@@ -87,8 +93,7 @@ void draw_thrower_body(Canvas& c, Thrower t) {
   c.line(static_cast<int>(t.head.x) - 4, static_cast<int>(t.head.y) + 3, static_cast<int>(t.head.x) - 2,
          static_cast<int>(t.head.y) + 3, level::OUTLINE);
   // The front arm over everything.
-  shaded_limb(c, shoulder_front, t.front_elbow, 3.0, 2.7, fur, bias(0.05));
-  shaded_limb(c, t.front_elbow, t.front_hand, 2.7, 2.5, fur, bias(0.05));
+  draw_limb(c, {shoulder_front, t.front_elbow, t.front_hand}, {3.0, 2.7, 2.5}, fur, limb_shade(Side::FRONT));
   if (t.flying.x > 0)
     shaded_polygon(c, {{t.flying.x - 3, t.flying.y - 3}, {t.flying.x + 3, t.flying.y - 3.5},
                        {t.flying.x + 3.5, t.flying.y + 2}, {t.flying.x - 2.5, t.flying.y + 2.5}},
