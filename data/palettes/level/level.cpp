@@ -1,5 +1,8 @@
 #include "data/palettes/level/level.h"
 
+#include <array>
+#include <stdexcept>
+
 namespace level {
 
 using datagen::Palette;
@@ -48,35 +51,66 @@ Palette common_palette() {
   return p;
 }
 
+namespace {
+
+struct Range {
+  int first, size;
+};
+constexpr Range WORLD_RANGES[WORLD_RANGE_COUNT] = {
+    {WORLD_A, WORLD_A_SIZE}, {WORLD_B, WORLD_B_SIZE}, {WORLD_C, WORLD_C_SIZE}, {WORLD_D, WORLD_D_SIZE},
+    {WORLD_E, WORLD_E_SIZE}, {WORLD_F, WORLD_F_SIZE}, {WORLD_G, WORLD_G_SIZE}, {WORLD_H, WORLD_H_SIZE},
+    {WORLD_I, WORLD_I_SIZE}, {WORLD_J, WORLD_J_SIZE}, {WORLD_K, WORLD_K_SIZE}, {WORLD_L, WORLD_L_SIZE}};
+
+}  // namespace
+
+const Ramp& world_ramp(WorldRange range) {
+  static const std::array<Ramp, WORLD_RANGE_COUNT> ramps = [] {
+    std::array<Ramp, WORLD_RANGE_COUNT> r;
+    for (int i = 0; i < WORLD_RANGE_COUNT; ++i) r[i] = ramp_of(WORLD_RANGES[i].first, WORLD_RANGES[i].size);
+    return r;
+  }();
+  return ramps[static_cast<int>(range)];
+}
+
+Palette world_palette(std::initializer_list<Stops> ranges) {
+  if (ranges.size() != WORLD_RANGE_COUNT) throw std::logic_error("a world palette fills all twelve ranges");
+  Palette p = common_palette();
+  int i = 0;
+  for (const Stops& stops : ranges) {
+    p.ramp(WORLD_RANGES[i].first, WORLD_RANGES[i].size, stops);
+    ++i;
+  }
+  return p;
+}
+
 namespace base {
-const Ramp& sky() { static const Ramp r = ramp_of(WORLD_A, WORLD_A_SIZE); return r; }
-const Ramp& cloud() { static const Ramp r = ramp_of(WORLD_B, WORLD_B_SIZE); return r; }
-const Ramp& foliage() { static const Ramp r = ramp_of(WORLD_C, WORLD_C_SIZE); return r; }
-const Ramp& bark() { static const Ramp r = ramp_of(WORLD_D, WORLD_D_SIZE); return r; }
-const Ramp& earth() { static const Ramp r = ramp_of(WORLD_F, WORLD_F_SIZE); return r; }
-const Ramp& stone() { static const Ramp r = ramp_of(WORLD_G, WORLD_G_SIZE); return r; }
-const Ramp& water() { static const Ramp r = ramp_of(WORLD_H, WORLD_H_SIZE); return r; }
-const Ramp& sand() { static const Ramp r = ramp_of(WORLD_I, WORLD_I_SIZE); return r; }
-const Ramp& rust() { static const Ramp r = ramp_of(WORLD_J, WORLD_J_SIZE); return r; }
-const Ramp& dusk() { static const Ramp r = ramp_of(WORLD_K, WORLD_K_SIZE); return r; }
+const Ramp& sky() { return world_ramp(WorldRange::A); }
+const Ramp& cloud() { return world_ramp(WorldRange::B); }
+const Ramp& foliage() { return world_ramp(WorldRange::C); }
+const Ramp& bark() { return world_ramp(WorldRange::D); }
+const Ramp& earth() { return world_ramp(WorldRange::F); }
+const Ramp& stone() { return world_ramp(WorldRange::G); }
+const Ramp& water() { return world_ramp(WorldRange::H); }
+const Ramp& sand() { return world_ramp(WorldRange::I); }
+const Ramp& rust() { return world_ramp(WorldRange::J); }
+const Ramp& dusk() { return world_ramp(WorldRange::K); }
 }  // namespace base
 
 Palette base_palette() {
-  Palette p = common_palette();
-  p.ramp(WORLD_A, WORLD_A_SIZE, {{18, 36, 88}, {64, 116, 196}, {172, 212, 250}});
-  p.ramp(WORLD_B, WORLD_B_SIZE, {{92, 100, 124}, {180, 188, 206}, {250, 252, 255}});
-  p.ramp(WORLD_C, WORLD_C_SIZE, {{6, 26, 10}, {28, 84, 30}, {82, 156, 52}, {194, 232, 120}});
-  p.ramp(WORLD_D, WORLD_D_SIZE, {{30, 16, 8}, {96, 58, 28}, {170, 120, 70}});
-  p.ramp(WORLD_E, WORLD_E_SIZE, {{40, 0, 40}, {120, 40, 90}, {220, 120, 170}});
-  p.ramp(WORLD_F, WORLD_F_SIZE, {{24, 14, 8}, {88, 56, 32}, {160, 112, 70}, {226, 190, 140}});
-  p.ramp(WORLD_G, WORLD_G_SIZE, {{20, 18, 26}, {70, 66, 82}, {136, 130, 148}, {214, 210, 222}});
-  p.ramp(WORLD_H, WORLD_H_SIZE, {{4, 20, 30}, {12, 70, 96}, {40, 150, 170}, {170, 236, 240}});
-  p.ramp(WORLD_I, WORLD_I_SIZE, {{60, 40, 10}, {160, 120, 50}, {226, 200, 120}, {255, 246, 200}});
-  p.ramp(WORLD_J, WORLD_J_SIZE, {{40, 8, 4}, {120, 34, 14}, {196, 90, 40}, {246, 170, 110}});
-  p.ramp(WORLD_K, WORLD_K_SIZE, {{8, 4, 20}, {40, 20, 70}, {110, 60, 130}, {220, 150, 200}});
-  p.ramp(WORLD_L, WORLD_L_SIZE, {{60, 60, 60}, {120, 120, 120}, {200, 200, 200}});
-  p.set(96, {0, 0, 0});
-  return p;
+  return world_palette({
+      {{18, 36, 88}, {64, 116, 196}, {172, 212, 250}},                      // A sky
+      {{92, 100, 124}, {180, 188, 206}, {250, 252, 255}},                   // B cloud
+      {{6, 26, 10}, {28, 84, 30}, {82, 156, 52}, {194, 232, 120}},          // C foliage
+      {{30, 16, 8}, {96, 58, 28}, {170, 120, 70}},                          // D bark
+      {{40, 0, 40}, {120, 40, 90}, {220, 120, 170}},                        // E
+      {{24, 14, 8}, {88, 56, 32}, {160, 112, 70}, {226, 190, 140}},         // F earth
+      {{20, 18, 26}, {70, 66, 82}, {136, 130, 148}, {214, 210, 222}},       // G stone
+      {{4, 20, 30}, {12, 70, 96}, {40, 150, 170}, {170, 236, 240}},         // H water
+      {{60, 40, 10}, {160, 120, 50}, {226, 200, 120}, {255, 246, 200}},     // I sand
+      {{40, 8, 4}, {120, 34, 14}, {196, 90, 40}, {246, 170, 110}},          // J rust
+      {{8, 4, 20}, {40, 20, 70}, {110, 60, 130}, {220, 150, 200}},          // K dusk
+      {{60, 60, 60}, {120, 120, 120}, {200, 200, 200}},                     // L
+  });
 }
 
 }  // namespace level
