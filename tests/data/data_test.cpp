@@ -295,6 +295,22 @@ TEST_P(SoundTest, KeepsTheFormatsLimits) {
 INSTANTIATE_TEST_SUITE_P(Game, SoundTest, testing::ValuesIn(manifest::sounds()),
                          [](const auto& info) { return info.param.name; });
 
+TEST(Sounds, EveryProgramsSamplesHaveRows) {
+  // The samples a level program loads come from the engine's table: each one must be a sound
+  // the rows check, so a program cannot load a file the data lacks.
+  ASSERT_FALSE(manifest::program_samples().empty());
+  std::set<std::string> rows;
+  for (const auto& s : manifest::sounds()) EXPECT_TRUE(rows.insert(s.name).second) << s.name << " has two rows";
+  for (const auto& program : manifest::program_samples()) {
+    EXPECT_FALSE(program.samples.empty()) << program.program;
+    for (const std::string& s : program.samples) EXPECT_TRUE(rows.count(s)) << program.program << " loads " << s;
+  }
+}
+
+TEST(Rows, SharedLibrariesAgreeOnTheirFamily) {
+  for (const std::string& file : manifest::family_conflicts()) ADD_FAILURE() << file << ": rows files disagree on its palette family";
+}
+
 TEST(Sounds, EachProgramsSamplesFitItsMemory) {
   // A level has about 500 KB for its samples, two 64 KB buffers and its sprites.
   for (const auto& program : manifest::program_samples()) {
