@@ -15,6 +15,7 @@
 
 #include "common/image_library_writer.h"
 #include "data/gen/recipes.h"
+#include "data/gen/sound.h"
 
 namespace {
 
@@ -87,11 +88,15 @@ int main(int argc, char** argv) {
   for (const datagen::SoundRecipe& recipe : datagen::sound_recipes()) {
     const std::vector<uint8_t> bytes = recipe.build();
     const std::string path = out_dir + "/" + recipe.file;
-    if (!write_bytes(path + ".new", bytes) || !settle(path + ".new", path)) {
+    if (bytes.size() >= datagen::SOUND_FILE_LIMIT_BYTES) {
+      std::fprintf(stderr, "kvd_datagen: %s is %zu bytes, too long to load\n", recipe.file.c_str(), bytes.size());
+      ++failures;
+    } else if (!write_bytes(path + ".new", bytes) || !settle(path + ".new", path)) {
       std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
       ++failures;
     } else if (list) {
-      const double seconds = (bytes.size() - 33) / (16572.0 / bytes[5]);
+      const size_t samples = bytes.size() - snd::SAMPLE_HEADER_SIZE - 1;
+      const double seconds = samples / datagen::sample_rate(bytes[snd::SAMPLE_TICKS_PER_SAMPLE_OFFSET]);
       std::printf("%-14s %7zu bytes, %.3f s\n", recipe.file.c_str(), bytes.size(), seconds);
     }
   }

@@ -96,15 +96,21 @@ void normalise(Wave& w, double peak) {
 }
 
 std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks) {
-  std::vector<uint8_t> out(SOUND_HEADER_BYTES, 0);
+  std::vector<uint8_t> out(snd::SAMPLE_HEADER_SIZE, 0);
   std::memcpy(out.data(), "KVDSN", 5);  // a tag of ours; only byte 5 is read
-  out[SOUND_TICKS_OFFSET] = ticks;
+  out[snd::SAMPLE_TICKS_PER_SAMPLE_OFFSET] = ticks;
   for (float v : w.s) {
     const long p = std::lround(IDLE_PULSE_CENTRE - PULSE_SWING * std::clamp(v, -1.0f, 1.0f));
-    out.push_back(static_cast<uint8_t>(std::clamp<long>(p, PULSE_MIN, PULSE_MAX)));
+    out.push_back(static_cast<uint8_t>(std::clamp<long>(p, PULSE_MIN, snd::MAX_PULSE_CLOCKS)));
   }
-  out.push_back(0);
+  out.push_back(snd::SAMPLE_END_BYTE);
   return out;
+}
+
+std::vector<uint8_t> finish_sound(Wave w, double drive) {
+  if (drive > 0) press(w, drive);
+  normalise(w);
+  return encode_sound(w);
 }
 
 }  // namespace datagen

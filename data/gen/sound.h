@@ -1,27 +1,26 @@
 // Sound synthesis for the game's sound files: a wave of float samples in -1..1 at the file's
 // rate, oscillators that keep their phase through pitch sweeps, seeded noise, filters and
-// envelopes, and the encoder to the sound-file format (a 32-byte header whose byte 5 is the
-// driver ticks per sample, then one pulse width 1..72 per sample, then a single 0 byte).
+// envelopes, and the encoder to the sound driver's format (common/sound_driver.h: a 32-byte
+// header whose byte 5 is the driver ticks per sample, then one pulse width 1..72 per sample,
+// then a single 0 byte).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+#include "common/sound_driver.h"
 #include "data/gen/rng.h"
 
 namespace datagen {
 
-// The driver's tick rate while a sound plays: 1193182 Hz / divisor 72.
-constexpr double DRIVER_TICK_HZ = 16572.0;
+// The rates the game's files use: the driver's tick rate over the ticks each sample is held.
 constexpr uint8_t TICKS_8286_HZ = 2;
 constexpr uint8_t TICKS_5524_HZ = 3;
-constexpr int SOUND_HEADER_BYTES = 32;
-constexpr int SOUND_TICKS_OFFSET = 5;
-constexpr int PULSE_MIN = 1, PULSE_MAX = 72;
-constexpr int SOUND_FILE_LIMIT_BYTES = 65535;  // the loader's 16-bit length + 1
+constexpr int PULSE_MIN = snd::SAMPLE_END_BYTE + 1;  // a 0 would end the sound
+constexpr int SOUND_FILE_LIMIT_BYTES = 65535;        // the loader's 16-bit length + 1
 
-inline double sample_rate(uint8_t ticks) { return DRIVER_TICK_HZ / ticks; }
+inline double sample_rate(uint8_t ticks) { return static_cast<double>(snd::DRIVER_TICK_HZ) / ticks; }
 
 struct Wave {
   double rate = sample_rate(TICKS_8286_HZ);
@@ -87,5 +86,8 @@ void normalise(Wave& w, double peak = 0.95);
 
 // The sound file: header, pulses (amplitude a -> width 36 - 35a, kept in 1..72), final 0.
 std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks = TICKS_8286_HZ);
+
+// The end of a sound recipe: pressed with `drive` (none when 0), normalised, encoded at 8286 Hz.
+std::vector<uint8_t> finish_sound(Wave w, double drive = 0);
 
 }  // namespace datagen

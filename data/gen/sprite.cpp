@@ -20,4 +20,18 @@ void finish_sprite(Canvas& c, uint8_t outline_colour, const std::string& name) {
   check_sprite(c, name);
 }
 
+std::string numbered_name(std::string_view prefix, int n, std::string_view suffix) {
+  return std::string(prefix) + std::to_string(n) + std::string(suffix) + ".pcx";
+}
+
+NamedPicture sprite_picture(const std::string& name, Canvas c, const Palette& p, uint8_t outline_colour) {
+  finish_sprite(c, outline_colour, name);
+  return picture(name, c, p);
+}
+
+NamedPicture checked_sprite_picture(const std::string& name, const Canvas& c, const Palette& p) {
+  check_sprite(c, name);
+  return picture(name, c, p);
+}
+
 }  // namespace datagen

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/image_library_reader.h"
+#include "common/sound_driver.h"
 #include "tests/data/data_manifest.h"
 
 namespace {
@@ -270,11 +271,11 @@ TEST(Boss, FramesShareOneSize) {
 
 // ---- sounds ------------------------------------------------------------------------------
 
-constexpr double DRIVER_TICK_HZ = 16572.0;
-constexpr size_t HEADER = 32;
+constexpr size_t HEADER = snd::SAMPLE_HEADER_SIZE;
+constexpr int TICKS = snd::SAMPLE_TICKS_PER_SAMPLE_OFFSET;
 
 double seconds_of(const std::vector<uint8_t>& f) {
-  return (f.size() - HEADER - 1) * f[5] / DRIVER_TICK_HZ;
+  return (f.size() - HEADER - 1) * f[TICKS] / static_cast<double>(snd::DRIVER_TICK_HZ);
 }
 
 class SoundTest : public testing::TestWithParam<manifest::Sound> {};
@@ -283,16 +284,32 @@ TEST_P(SoundTest, KeepsTheFormatsLimits) {
   const std::vector<uint8_t> f = read_file(GAME + "/" + GetParam().name);
   ASSERT_GT(f.size(), HEADER + 1) << GetParam().name << " is missing or empty";
   EXPECT_LT(f.size(), 65535u) << "the loader's 16-bit length + 1";
-  EXPECT_TRUE(f[5] == 2 || f[5] == 3) << "ticks per sample " << int(f[5]);
-  EXPECT_EQ(f.back(), 0) << "one final 0 ends the sound";
+  EXPECT_TRUE(f[TICKS] == 2 || f[TICKS] == 3) << "ticks per sample " << int(f[TICKS]);
+  EXPECT_EQ(f.back(), snd::SAMPLE_END_BYTE) << "one final 0 ends the sound";
   int bad = 0;
-  for (size_t i = HEADER; i + 1 < f.size(); ++i) bad += f[i] < 1 || f[i] > 72;
+  for (size_t i = HEADER; i + 1 < f.size(); ++i) bad += f[i] == snd::SAMPLE_END_BYTE || f[i] > snd::MAX_PULSE_CLOCKS;
   EXPECT_EQ(bad, 0) << "pulse widths outside 1..72 (a 0 would end the sound early)";
   EXPECT_LE(seconds_of(f), GetParam().max_seconds) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, SoundTest, testing::ValuesIn(manifest::sounds()),
                          [](const auto& info) { return info.param.name; });
+
+TEST(Sounds, EveryProgramsSamplesHaveRows) {
+  // The samples a level program loads come from the engine's table: each one must be a sound
+  // the rows check, so a program cannot load a file the data lacks.
+  ASSERT_FALSE(manifest::program_samples().empty());
+  std::set<std::string> rows;
+  for (const auto& s : manifest::sounds()) EXPECT_TRUE(rows.insert(s.name).second) << s.name << " has two rows";
+  for (const auto& program : manifest::program_samples()) {
+    EXPECT_FALSE(program.samples.empty()) << program.program;
+    for (const std::string& s : program.samples) EXPECT_TRUE(rows.count(s)) << program.program << " loads " << s;
+  }
+}
+
+TEST(Rows, SharedLibrariesAgreeOnTheirFamily) {
+  for (const std::string& file : manifest::family_conflicts()) ADD_FAILURE() << file << ": rows files disagree on its palette family";
+}
 
 TEST(Sounds, EachProgramsSamplesFitItsMemory) {
   // A level has about 500 KB for its samples, two 64 KB buffers and its sprites.

@@ -5,25 +5,25 @@
 // "enem13.pcx" the leaper waiting and in the leap (four clear rows at the bottom, so that it
 // stands on the floe's top face though the engine sets it 10 rows down), and "enem14.pcx" the
 // jets pick-up. Every frame of one creature has the same size, so it does not jump.
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
+#include "data/gen/rig.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/world3.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 
 using datagen::Canvas;
 using datagen::Point;
 using datagen::Shade;
+using datagen::Side;
 using datagen::bias;
-
-Canvas finished(Canvas c, int n) {
-  datagen::finish_sprite(c, level::OUTLINE, "enem" + std::to_string(n) + ".pcx");
-  return c;
-}
+using datagen::draw_limb;
+using datagen::limb_shade;
 
 // ---- the rider ---------------------------------------------------------------------------
 
@@ -49,7 +49,7 @@ Canvas rider() {
   shaded_limb(c, {22, 11}, {25, 7}, 1.6, 1.4, sh, bias(-0.1));
   shaded_ellipse(c, 24.5, 5.5, 2.6, 2.2, sh, bias(-0.05));
   shaded_limb(c, {24, 4}, {22.5, 1.8}, 1.0, 0.7, sh);
-  return finished(c, 1);
+  return c;
 }
 
 // ---- the thrower -------------------------------------------------------------------------
@@ -64,18 +64,19 @@ struct Thrower {
   Point front_foot{12, 38}, back_foot{21, 38};
   bool chunk_in_hand = false;  // the ice block it throws, in the back hand
   Point flying{-100, -100};    // the block just let go (none when off the canvas)
+
+  std::array<Point*, 9> points() {
+    return {&head, &body, &front_hand, &back_hand, &front_elbow, &back_elbow, &front_foot, &back_foot, &flying};
+  }
 };
 
 void draw_thrower_body(Canvas& c, Thrower t) {
-  for (Point* p : {&t.head, &t.body, &t.front_hand, &t.back_hand, &t.front_elbow, &t.back_elbow,
-                   &t.front_foot, &t.back_foot, &t.flying})
-    p->x += THROWER_SHIFT;
+  datagen::shift(t, THROWER_SHIFT, 0);
   const auto& fur = world3::fur();
   const Point shoulder_back{t.body.x + 5, t.body.y - 7}, shoulder_front{t.body.x - 4, t.body.y - 7};
   // Back arm and leg first, darker.
-  shaded_limb(c, shoulder_back, t.back_elbow, 3.0, 2.6, fur, bias(-0.2));
-  shaded_limb(c, t.back_elbow, t.back_hand, 2.6, 2.4, fur, bias(-0.2));
-  shaded_limb(c, {t.body.x + 3, t.body.y + 8}, t.back_foot, 3.4, 2.8, fur, bias(-0.2));
+  draw_limb(c, {shoulder_back, t.back_elbow, t.back_hand}, {3.0, 2.6, 2.4}, fur, limb_shade(Side::BACK));
+  shaded_limb(c, {t.body.x + 3, t.body.y + 8}, t.back_foot, 3.4, 2.8, fur, limb_shade(Side::BACK));
   shaded_ellipse(c, t.back_foot.x - 1, t.back_foot.y - 0.5, 3.4, 1.7, world3::rock(), bias(-0.1));
   if (t.chunk_in_hand)
     shaded_polygon(c, {{t.back_hand.x - 3.5, t.back_hand.y - 4}, {t.back_hand.x + 3, t.back_hand.y - 5},
@@ -92,8 +93,7 @@ void draw_thrower_body(Canvas& c, Thrower t) {
   c.line(static_cast<int>(t.head.x) - 4, static_cast<int>(t.head.y) + 3, static_cast<int>(t.head.x) - 2,
          static_cast<int>(t.head.y) + 3, level::OUTLINE);
   // The front arm over everything.
-  shaded_limb(c, shoulder_front, t.front_elbow, 3.0, 2.7, fur, bias(0.05));
-  shaded_limb(c, t.front_elbow, t.front_hand, 2.7, 2.5, fur, bias(0.05));
+  draw_limb(c, {shoulder_front, t.front_elbow, t.front_hand}, {3.0, 2.7, 2.5}, fur, limb_shade(Side::FRONT));
   if (t.flying.x > 0)
     shaded_polygon(c, {{t.flying.x - 3, t.flying.y - 3}, {t.flying.x + 3, t.flying.y - 3.5},
                        {t.flying.x + 3.5, t.flying.y + 2}, {t.flying.x - 2.5, t.flying.y + 2.5}},
@@ -115,7 +115,7 @@ Canvas thrower_walk(int step) {  // 0..3
   t.back_elbow.y += bob;
   Canvas c(THROWER_W, THROWER_H);
   draw_thrower_body(c, t);
-  return finished(c, 2 + step);
+  return c;
 }
 
 // Throw frames 6..11: gathering the block (held a while), the wind-up behind the head, the
@@ -164,7 +164,7 @@ Canvas thrower_throw(int n) {
   }
   Canvas c(THROWER_W, THROWER_H);
   draw_thrower_body(c, t);
-  return finished(c, n);
+  return c;
 }
 
 // ---- the leaper --------------------------------------------------------------------------
@@ -204,7 +204,7 @@ Canvas leaper(bool leaping) {
     c.set(6, 6, level::OUTLINE);
     c.line(5, 9, 8, 9, world3::tint()[1]);
   }
-  return finished(c, leaping ? 13 : 12);
+  return c;
 }
 
 // ---- the jets pick-up --------------------------------------------------------------------
@@ -225,19 +225,21 @@ Canvas jets_pickup() {
   shaded_limb(pack, {9, 12}, {17, 12}, 1.6, 1.6, level::suit());
   datagen::outline(pack, level::OUTLINE);
   c.draw(pack, 0, 0);
-  datagen::check_sprite(c, "enem14.pcx");
   return c;
 }
 
 std::vector<datagen::NamedPicture> w3_enem1() {
   const datagen::Palette p = world3::palette();
   std::vector<datagen::NamedPicture> out;
-  out.push_back(datagen::picture("enem1.pcx", rider(), p));
-  for (int step = 0; step < 4; ++step) out.push_back(datagen::picture("enem" + std::to_string(2 + step) + ".pcx", thrower_walk(step), p));
-  for (int n = 6; n <= 11; ++n) out.push_back(datagen::picture("enem" + std::to_string(n) + ".pcx", thrower_throw(n), p));
-  out.push_back(datagen::picture("enem12.pcx", leaper(false), p));
-  out.push_back(datagen::picture("enem13.pcx", leaper(true), p));
-  out.push_back(datagen::picture("enem14.pcx", jets_pickup(), p));
+  auto sprite = [&](int n, const Canvas& c) {
+    out.push_back(datagen::sprite_picture(datagen::numbered_name("enem", n), c, p, level::OUTLINE));
+  };
+  sprite(1, rider());
+  for (int step = 0; step < 4; ++step) sprite(2 + step, thrower_walk(step));
+  for (int n = 6; n <= 11; ++n) sprite(n, thrower_throw(n));
+  sprite(12, leaper(false));
+  sprite(13, leaper(true));
+  out.push_back(datagen::checked_sprite_picture("enem14.pcx", jets_pickup(), p));  // outlined as it is drawn
   return out;
 }
 

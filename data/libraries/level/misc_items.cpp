@@ -8,20 +8,15 @@
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
 #include "data/gen/text.h"
-#include "data/libraries/misc.h"
-#include "data/libraries/misc_shapes.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/libraries/level/misc_shapes.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {
 
 using datagen::Canvas;
 using datagen::Point;
-
-Canvas finished(Canvas c, const std::string& name) {
-  datagen::finish_sprite(c, level::OUTLINE, name);
-  return c;
-}
 
 Canvas exit_pod() {
   Canvas c(24, 28);
@@ -44,10 +39,10 @@ Canvas energy_drop() {
   datagen::shaded_ellipse(c, 7, 7.5, 4.0, 4.4, level::green());
   c.fill_rect(6, 5, 2, 6, level::green()[7]);
   c.fill_rect(4, 7, 6, 2, level::green()[7]);
-  return finished(c, "exp4.pcx");
+  return c;
 }
 
-Canvas orb(const datagen::Ramp& ramp, bool energy, const std::string& name) {
+Canvas orb(const datagen::Ramp& ramp, bool energy) {
   Canvas c(18, 18);
   datagen::shaded_ellipse(c, 9, 9, 6.0, 6.0, ramp);
   if (energy) {
@@ -55,7 +50,7 @@ Canvas orb(const datagen::Ramp& ramp, bool energy, const std::string& name) {
   } else {
     for (int x : {6, 9, 12}) c.fill_rect(x - 1, 6, 2, 6, level::TEXT);
   }
-  return finished(c, name);
+  return c;
 }
 
 Canvas bomb() {
@@ -66,19 +61,19 @@ Canvas bomb() {
   c.set(8, 2, level::gold()[4]);
   c.set(9, 1, level::gold()[5]);
   c.set(9, 0, level::fire()[14]);
-  return finished(c, "bomb.pcx");
+  return c;
 }
 
 Canvas missile() {
   Canvas c(24, 9);
   draw_missile(c, 3, 1, 17);
-  return finished(c, "missile.pcx");
+  return c;
 }
 
 Canvas shard() {
   Canvas c(16, 22);
   draw_shard(c, 8, 11, 9.3);
-  return finished(c, "velshard.pcx");
+  return c;
 }
 
 // A salt crystal: a pale diamond, lit from the upper left.
@@ -95,7 +90,7 @@ Canvas salt_shot() {
   for (int x = 3; x <= 8; ++x) c.set(x, 4 + (x % 3 == 0 ? -1 : x % 3 == 1 ? 1 : 0), level::visor()[3 + x / 3]);
   crystal(c, 12, 4.5, 3.6);
   c.set(12, 3, level::TEXT);
-  return finished(c, "salt1.pcx");
+  return c;
 }
 
 Canvas salt_burst() {
@@ -108,22 +103,30 @@ Canvas salt_burst() {
     crystal(c, 9 + std::cos(a) * d, 8 + std::sin(a) * d * 0.85, rng.uniform(1.6, 2.3), false);
   }
   c.set(9, 8, level::TEXT);
-  return finished(c, "salt2.pcx");
+  return c;
 }
 
 }  // namespace
 
+namespace {
+
 std::vector<datagen::NamedPicture> item_pictures() {
   const datagen::Palette p = level::base_palette();
-  return {datagen::picture("pod2.pcx", exit_pod(), p),
-          datagen::picture("exp4.pcx", energy_drop(), p),
-          datagen::picture("sorb1.pcx", orb(level::green(), true, "sorb1.pcx"), p),
-          datagen::picture("sorb2.pcx", orb(level::fire(), false, "sorb2.pcx"), p),
-          datagen::picture("bomb.pcx", bomb(), p),
-          datagen::picture("missile.pcx", missile(), p),
-          datagen::picture("velshard.pcx", shard(), p),
-          datagen::picture("salt1.pcx", salt_shot(), p),
-          datagen::picture("salt2.pcx", salt_burst(), p)};
+  auto sprite = [&](const char* name, const Canvas& c) { return datagen::sprite_picture(name, c, p, level::OUTLINE); };
+  return {datagen::picture("pod2.pcx", exit_pod(), p),  // checked and outlined as it is drawn
+          sprite("exp4.pcx", energy_drop()),
+          sprite("sorb1.pcx", orb(level::green(), true)),
+          sprite("sorb2.pcx", orb(level::fire(), false)),
+          sprite("bomb.pcx", bomb()),
+          sprite("missile.pcx", missile()),
+          sprite("velshard.pcx", shard()),
+          sprite("salt1.pcx", salt_shot()),
+          sprite("salt2.pcx", salt_burst())};
 }
+
+// "misc.kvd" part 1: the pick-ups and shots.
+KVD_LIBRARY_PART("misc.kvd", datagen::PART_LEVEL + 1, item_pictures);
+
+}  // namespace
 
 }  // namespace misc

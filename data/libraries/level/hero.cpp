@@ -1,23 +1,23 @@
-#include "data/libraries/hero.h"
+#include "data/libraries/level/hero.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 #include "data/gen/paint.h"
+#include "data/gen/rig.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/level.h"
+#include "data/palettes/level/level.h"
 
 namespace hero {
 namespace {
 
 using datagen::Canvas;
+using datagen::Limb;
 using datagen::Point;
 using datagen::Shade;
-
-struct Limb {
-  Point root, joint, end;
-};
+using datagen::shift;
 
 // Where the parts of the figure lie in one pose (canvas pixels, facing right).
 struct Skeleton {
@@ -28,6 +28,12 @@ struct Skeleton {
   bool muzzle_flash = false;
   double flash = 0;           // > 0 lightens the whole figure (being hit)
   double lean = 0;            // the visor's offset: + forward, - back
+
+  std::array<Point*, 15> points() {
+    return {&head, &neck, &hip, &back_arm.root, &back_arm.joint, &back_arm.end, &front_arm.root,
+            &front_arm.joint, &front_arm.end, &back_leg.root, &back_leg.joint, &back_leg.end,
+            &front_leg.root, &front_leg.joint, &front_leg.end};
+  }
 };
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
@@ -44,28 +50,10 @@ Skeleton standing() {
   return s;
 }
 
-void shift(Skeleton& s, double dx, double dy) {
-  const Point d{dx, dy};
-  for (Point* p : {&s.head, &s.neck, &s.hip, &s.back_arm.root, &s.back_arm.joint, &s.back_arm.end,
-                   &s.front_arm.root, &s.front_arm.joint, &s.front_arm.end, &s.back_leg.root,
-                   &s.back_leg.joint, &s.back_leg.end, &s.front_leg.root, &s.front_leg.joint,
-                   &s.front_leg.end})
-    *p = *p + d;
-}
-
+// The figure turned round `centre`, the gun's direction with it.
 void rotate(Skeleton& s, Point centre, double degrees) {
-  const double a = degrees * M_PI / 180, c = std::cos(a), si = std::sin(a);
-  auto turn = [&](Point& p) {
-    const double x = p.x - centre.x, y = p.y - centre.y;
-    p = {centre.x + x * c - y * si, centre.y + x * si + y * c};
-  };
-  for (Point* p : {&s.head, &s.neck, &s.hip, &s.back_arm.root, &s.back_arm.joint, &s.back_arm.end,
-                   &s.front_arm.root, &s.front_arm.joint, &s.front_arm.end, &s.back_leg.root,
-                   &s.back_leg.joint, &s.back_leg.end, &s.front_leg.root, &s.front_leg.joint,
-                   &s.front_leg.end})
-    turn(*p);
-  const double ax = s.aim.x * c - s.aim.y * si, ay = s.aim.x * si + s.aim.y * c;
-  s.aim = {ax, ay};
+  datagen::rotate(s, centre, degrees);
+  s.aim = datagen::Turn(degrees).direction(s.aim);
 }
 
 // The gun held forward at shoulder height, the back hand steadying it.
@@ -85,16 +73,14 @@ Shade tone(double bias, double flash) {
 }
 
 void draw_leg(Canvas& c, const Limb& leg, double bias, double flash) {
-  shaded_limb(c, leg.root, leg.joint, 3.1, 2.7, level::suit(), tone(bias, flash));
-  shaded_limb(c, leg.joint, leg.end, 2.7, 2.5, level::steel(), tone(bias - 0.05, flash));
+  draw_limb(c, leg, {3.1, 2.7, 2.5}, level::suit(), level::steel(), tone(bias, flash), tone(bias - 0.05, flash));
   // The knee pad and the boot.
   shaded_ellipse(c, leg.joint.x + 0.4, leg.joint.y, 2.0, 1.8, level::steel(), tone(bias + 0.1, flash));
   shaded_ellipse(c, leg.end.x + 1.5, leg.end.y + 0.4, 3.7, 2.1, level::steel(), tone(bias, flash));
 }
 
 void draw_arm(Canvas& c, const Limb& arm, double bias, double flash) {
-  shaded_limb(c, arm.root, arm.joint, 2.4, 2.1, level::suit(), tone(bias, flash));
-  shaded_limb(c, arm.joint, arm.end, 2.1, 1.9, level::steel(), tone(bias, flash));
+  draw_limb(c, arm, {2.4, 2.1, 1.9}, level::suit(), level::steel(), tone(bias, flash), tone(bias, flash));
 }
 
 void draw_gun(Canvas& c, const Skeleton& s) {
@@ -147,8 +133,8 @@ void draw_shoulder(Canvas& c, const Skeleton& s) {
   shaded_ellipse(c, s.front_arm.root.x - 0.3, s.front_arm.root.y + 0.2, 3.0, 2.4, level::steel(), tone(0.1, s.flash));
 }
 
-Canvas render(const Skeleton& s, int width, int height, const std::string& name, bool centre = false) {
-  Canvas c(width, height);
+// The back limbs in shadow, the body, the front limbs, the gun.
+void draw_figure(Canvas& c, const Skeleton& s) {
   draw_arm(c, s.back_arm, -0.16, s.flash);
   draw_leg(c, s.back_leg, -0.16, s.flash);
   draw_body(c, s);
@@ -157,6 +143,11 @@ Canvas render(const Skeleton& s, int width, int height, const std::string& name,
   draw_arm(c, s.front_arm, 0.02, s.flash);
   draw_shoulder(c, s);
   draw_gun(c, s);
+}
+
+Canvas render(const Skeleton& s, int width, int height, const std::string& name, bool centre = false) {
+  Canvas c(width, height);
+  draw_figure(c, s);
   if (centre) c = centred(c);
   datagen::finish_sprite(c, level::OUTLINE, name);
   return c;
@@ -284,14 +275,7 @@ Canvas sinking(int pose) {
   s.back_arm = {{14.5, 16.5}, {10.5, 12}, {9, pose == POSE_SINK ? 7.5 : 4.5}};
   s.aim = {0.3, -1};
   Canvas full(WIDTH, STAND_HEIGHT);
-  draw_arm(full, s.back_arm, -0.16, 0);
-  draw_leg(full, s.back_leg, -0.16, 0);
-  draw_body(full, s);
-  draw_leg(full, s.front_leg, 0, 0);
-  draw_head(full, s);
-  draw_arm(full, s.front_arm, 0.02, 0);
-  draw_shoulder(full, s);
-  draw_gun(full, s);
+  draw_figure(full, s);
   const int top = pose == POSE_SINK ? 1 : 0;
   Canvas c = full.crop(0, top, WIDTH, height);
   // The surface closing round him: a dark ring with a light lip.
@@ -301,7 +285,7 @@ Canvas sinking(int pose) {
   }
   for (int x = 9; x <= 22; x += 3) c.set(x, height - 2, level::grey()[6]);
   // The outline goes round the figure only above the surface.
-  datagen::finish_sprite(c, level::OUTLINE, "dorin" + std::to_string(pose) + ".pcx");
+  datagen::finish_sprite(c, level::OUTLINE, pose_name(pose));
   for (int x = 0; x < WIDTH; ++x)
     if (c.at(x, height - 1) == level::OUTLINE && (x < 6 || x > 25)) c.set(x, height - 1, datagen::CLEAR);
   return c;
@@ -310,7 +294,7 @@ Canvas sinking(int pose) {
 }  // namespace
 
 Canvas draw_pose(int pose) {
-  const std::string name = "dorin" + std::to_string(pose) + ".pcx";
+  const std::string name = pose_name(pose);
   switch (pose) {
     case 1: case 2: case 3: case 4:
       return render(walking(pose), WIDTH, STAND_HEIGHT, name);

@@ -4,6 +4,7 @@
 // golem of blue ice facing left: 1..4 walking, 5 the pause, 6 a roar (loaded, never shown),
 // 7..11 the attack (fists raised, over the head, slammed into the floor). All frames have one
 // size, because its y is set from the first frame only.
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -11,16 +12,19 @@
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
+#include "data/gen/rig.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/misc.h"
-#include "data/palettes/world3.h"
+#include "data/libraries/level/misc.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 
 using datagen::Canvas;
 using datagen::Point;
 using datagen::Shade;
+using datagen::Side;
 using datagen::bias;
+using datagen::limb_shade;
 
 // ---- the cavern --------------------------------------------------------------------------
 
@@ -84,18 +88,22 @@ struct Golem {
   double eye_glow = 0.8;
   bool mouth_open = false;
   bool shards = false;  // the fists meet the floor
+
+  // What moves when the whole body sways: all but the feet, which stay planted.
+  std::array<Point*, 8> body() {
+    return {&head, &chest, &front_shoulder, &front_elbow, &front_fist, &back_shoulder, &back_elbow, &back_fist};
+  }
 };
 
 void draw_golem(Canvas& c, const Golem& g) {
   const auto& ice = world3::crystal();
   // Back arm and leg, the body, the front leg, the head, the front arm.
-  datagen::shaded_limb(c, g.back_shoulder, g.back_elbow, 5.0, 4.2, ice, bias(-0.2));
-  datagen::shaded_limb(c, g.back_elbow, g.back_fist, 4.2, 4.0, ice, bias(-0.2));
+  datagen::draw_limb(c, {g.back_shoulder, g.back_elbow, g.back_fist}, {5.0, 4.2, 4.0}, ice, limb_shade(Side::BACK));
   datagen::shaded_ellipse(c, g.back_fist.x, g.back_fist.y, 5.6, 5.0, ice, bias(-0.15));
-  datagen::shaded_limb(c, {g.chest.x + 6, g.chest.y + 18}, g.back_foot, 6.0, 5.0, ice, bias(-0.2));
+  datagen::shaded_limb(c, {g.chest.x + 6, g.chest.y + 18}, g.back_foot, 6.0, 5.0, ice, limb_shade(Side::BACK));
   datagen::shaded_polygon(c, {{g.back_foot.x - 7, g.back_foot.y + 3}, {g.back_foot.x - 5, g.back_foot.y - 4},
                               {g.back_foot.x + 5, g.back_foot.y - 4}, {g.back_foot.x + 6, g.back_foot.y + 3}},
-                          ice, 1.5, bias(-0.2));
+                          ice, 1.5, limb_shade(Side::BACK));
   const Point c0 = g.chest;
   datagen::shaded_polygon(c, {{c0.x - 17, c0.y - 10}, {c0.x - 6, c0.y - 15}, {c0.x + 10, c0.y - 15}, {c0.x + 18, c0.y - 8},
                               {c0.x + 13, c0.y + 14}, {c0.x + 4, c0.y + 21}, {c0.x - 8, c0.y + 19}, {c0.x - 13, c0.y + 8}},
@@ -125,8 +133,7 @@ void draw_golem(Canvas& c, const Golem& g) {
   }
   if (g.mouth_open) c.fill_rect(static_cast<int>(g.head.x) - 6, static_cast<int>(g.head.y) + 3, 5, 3, level::OUTLINE);
   else c.fill_rect(static_cast<int>(g.head.x) - 6, static_cast<int>(g.head.y) + 4, 5, 1, ice[2]);
-  datagen::shaded_limb(c, g.front_shoulder, g.front_elbow, 5.2, 4.4, ice, bias(0.05));
-  datagen::shaded_limb(c, g.front_elbow, g.front_fist, 4.4, 4.2, ice, bias(0.05));
+  datagen::draw_limb(c, {g.front_shoulder, g.front_elbow, g.front_fist}, {5.2, 4.4, 4.2}, ice, limb_shade(Side::FRONT));
   datagen::shaded_ellipse(c, g.front_fist.x, g.front_fist.y, 6.0, 5.4, ice, bias(0.1));
   if (g.shards) {
     datagen::Rng rng(0x1CE);
@@ -137,11 +144,7 @@ void draw_golem(Canvas& c, const Golem& g) {
   }
 }
 
-void move(Golem& g, double dx, double dy) {
-  for (Point* p : {&g.head, &g.chest, &g.front_shoulder, &g.front_elbow, &g.front_fist, &g.back_shoulder,
-                   &g.back_elbow, &g.back_fist})
-    p->x += dx, p->y += dy;
-}
+void move(Golem& g, double dx, double dy) { datagen::shift_points(g.body(), dx, dy); }
 
 Golem golem_frame(int n) {
   Golem g;
@@ -214,14 +217,14 @@ Golem golem_frame(int n) {
 Canvas golem(int n) {
   Canvas c(GOLEM_W, GOLEM_H);
   draw_golem(c, golem_frame(n));
-  datagen::finish_sprite(c, level::OUTLINE, "icem" + std::to_string(n) + ".pcx");
   return c;
 }
 
 std::vector<datagen::NamedPicture> w3_boss() {
   const datagen::Palette p = world3::palette();
   std::vector<datagen::NamedPicture> out{datagen::picture("w3-bkb.pcx", cavern(), p)};
-  for (int n = 1; n <= 11; ++n) out.push_back(datagen::picture("icem" + std::to_string(n) + ".pcx", golem(n), p));
+  for (int n = 1; n <= 11; ++n)
+    out.push_back(datagen::sprite_picture(datagen::numbered_name("icem", n), golem(n), p, level::OUTLINE));
   return out;
 }
 

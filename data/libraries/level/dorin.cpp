@@ -1,9 +1,7 @@
 // "dorin.kvd": the hero's 18 poses, "dorin1.pcx" .. "dorin18.pcx".
-#include <string>
-
 #include "data/gen/recipes.h"
-#include "data/libraries/hero.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/hero.h"
+#include "data/palettes/level/level.h"
 
 namespace {
 
@@ -11,7 +9,7 @@ std::vector<datagen::NamedPicture> dorin() {
   const datagen::Palette palette = level::base_palette();
   std::vector<datagen::NamedPicture> out;
   for (int pose = 1; pose <= hero::POSES; ++pose)
-    out.push_back(datagen::picture("dorin" + std::to_string(pose) + ".pcx", hero::draw_pose(pose), palette));
+    out.push_back(datagen::picture(hero::pose_name(pose), hero::draw_pose(pose), palette));
   return out;
 }
 

@@ -83,8 +83,7 @@ std::vector<uint8_t> computer() {
   const size_t limit = static_cast<size_t>(MAX_SECONDS * voice.rate);
   if (voice.s.size() > limit) voice.s.resize(limit);
   Wave w = join(join(chirp(), synth(0.12, [](double) { return 0.0; })), voice);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 KVD_SOUND("computer", computer);

@@ -3,7 +3,10 @@
 // mirrors him when he faces left). Shared by the pose library and the beam frames.
 #pragma once
 
+#include <string>
+
 #include "data/gen/canvas.h"
+#include "data/gen/sprite.h"
 
 namespace hero {
 
@@ -17,6 +20,9 @@ constexpr int CROUCH_11_HEIGHT = 30;  // ... and +8 more, so the feet stay put
 constexpr int POSE_CROUCH = 5, POSE_AIR = 6, POSE_AIR_FIRE = 7, POSE_FIRE_1 = 8, POSE_FIRE_2 = 9,
               POSE_STAND = 10, POSE_CROUCHED = 11, POSE_CROUCHED_FIRE = 12, POSE_HIT_1 = 13,
               POSE_HIT_2 = 14, POSE_DEAD = 15, POSE_TUMBLE = 16, POSE_SINK = 17, POSE_SUNK = 18;
+
+// "dorin1.pcx" .. "dorin18.pcx".
+inline std::string pose_name(int pose) { return datagen::numbered_name("dorin", pose); }
 
 // Pose 1..18, finished (outlined and checked).
 datagen::Canvas draw_pose(int pose);

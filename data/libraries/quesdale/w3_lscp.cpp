@@ -11,7 +11,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/world3.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
-// "endmsg.kvd": the pictures shown whole, each with its own palette, while the ship computer
-// speaks: for now world 3's end picture "w3-end.pcx", a page of the ship's log over the ice
-// world seen from orbit.
+// World 3's part of "endmsg.kvd": its end picture "w3-end.pcx", a page of the ship's log over
+// the ice world seen from orbit.
 #include <cmath>
 #include <string>
 
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
-#include "data/gen/text.h"
-#include "data/palettes/world3.h"
+#include "data/libraries/level/endmsg.h"
+#include "data/palettes/quesdale/world3.h"
 
 namespace {
 
@@ -43,27 +42,17 @@ Canvas w3_end_page() {
   Canvas c(320, 200);
   starfield(c, 0xE3D);
   planet(c, 258, 128, 54);
-  // The log on a dark panel with a gold rule under its heading.
-  c.fill_rect(10, 24, 186, 150, level::OUTLINE);
-  datagen::bevel_frame(c, 10, 24, 186, 150, level::steel()[8], level::steel()[2]);
-  datagen::draw_text(c, 18, 32, "SHIP LOG - WORLD 3", level::gold()[6]);
-  c.fill_rect(18, 42, 144, 1, level::gold()[4]);
   const char* lines[] = {"The ice guardian has", "fallen. Two pods are", "back aboard, and the",
                          "Tarso reflex jets", "are fitted to your", "suit.", "", "Course laid in for",
                          "the next world."};
-  int y = 52;
-  for (const char* line : lines) {
-    datagen::draw_text(c, 18, y, line, level::TEXT);
-    y += 12;
-  }
-  datagen::draw_text_centred(c, 160, 186, "- press a key -", level::grey()[8]);
+  endmsg::draw_log_page(c, "SHIP LOG - WORLD 3", lines);
   return c;
 }
 
-std::vector<datagen::NamedPicture> endmsg() {
+std::vector<datagen::NamedPicture> w3_end() {
   return {datagen::picture("w3-end.pcx", w3_end_page(), world3::palette())};
 }
 
-KVD_LIBRARY("endmsg.kvd", endmsg);
+KVD_LIBRARY_PART("endmsg.kvd", datagen::part_of_world(3), w3_end);
 
 }  // namespace

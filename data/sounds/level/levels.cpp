@@ -18,9 +18,7 @@ std::vector<uint8_t> mfir() {
     const double f = glide(1900, 320, t / 0.14);
     return 0.75 * o.square(f, 0.3) * decay(t, 0.05) + 0.3 * n.white() * decay(t, 0.012);
   });
-  press(w, 1.5);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 1.5);
 }
 
 // "sf36s": a plain shot's small impact, a crack of noise with a low knock.
@@ -30,9 +28,7 @@ std::vector<uint8_t> sf36s() {
   Wave w = synth(0.11, [&](double t) {
     return 0.8 * n.low(2600) * decay(t, 0.025) + 0.6 * o.triangle(glide(260, 120, t / 0.11)) * decay(t, 0.04);
   });
-  press(w, 3.0);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 3.0);
 }
 
 // "sf36l": an explosion: a thump, then rumbling noise dying away.
@@ -45,9 +41,7 @@ std::vector<uint8_t> sf36l() {
     const double crackle = (m.white() > 0.93 ? 1.0 : 0.0) * decay(t, 0.15);
     return 0.8 * rumble + 0.55 * thump + 0.35 * crackle;
   });
-  press(w, 3.5);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 3.5);
 }
 
 // "sf69a": the hero is hit: a buzzing yelp that drops.
@@ -57,8 +51,7 @@ std::vector<uint8_t> sf69a() {
     const double f = glide(720, 240, t / 0.2) * (1 + 0.06 * vib.sine(38));
     return o.square(f, 0.4) * attack_release(t, 0.005, 0.2, 0.08);
   });
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 // "sf11a": one beam frame: a short shimmer (nine in a row make the beam, about 1.1 s).
@@ -69,8 +62,7 @@ std::vector<uint8_t> sf11a() {
     return (0.6 * a.sine(glide(1500, 1900, t / 0.12)) + 0.4 * b.triangle(2850)) * shimmer *
            attack_release(t, 0.01, 0.12, 0.04);
   });
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 // "sf11b": the beam's close and the great pick-ups: a rising three-note chime.
@@ -84,8 +76,7 @@ std::vector<uint8_t> sf11b() {
     });
     mix_into(w, note, i * 0.1);
   }
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 // A pick-up blip: a quick sweep between two pitches.
@@ -98,32 +89,24 @@ Wave blip(double from, double to, double seconds, double duty) {
 
 // "sf33": energy (and each +10 of a refill): a bright rising blip.
 std::vector<uint8_t> sf33() {
-  Wave w = blip(620, 1450, 0.09, 0.5);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(blip(620, 1450, 0.09, 0.5));
 }
 
 // "sf9": salt shots: a glassy ping.
 std::vector<uint8_t> sf9() {
   Osc a, b;
   Wave w = synth(0.13, [&](double t) { return (0.7 * a.sine(2093) + 0.3 * b.sine(3136)) * decay(t, 0.035); });
-  press(w, 2.0);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 2.0);
 }
 
 // "sf32a": bombs: two low knocks.
 std::vector<uint8_t> sf32a() {
-  Wave w = join(blip(330, 300, 0.055, 0.5), blip(440, 400, 0.065, 0.5));
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(join(blip(330, 300, 0.055, 0.5), blip(440, 400, 0.065, 0.5)));
 }
 
 // "sf55a": missiles: a two-step rising call.
 std::vector<uint8_t> sf55a() {
-  Wave w = join(blip(880, 900, 0.06, 0.25), blip(1175, 1250, 0.075, 0.25));
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(join(blip(880, 900, 0.06, 0.25), blip(1175, 1250, 0.075, 0.25)));
 }
 
 // "sf87a": the shard: a long sparkling rise.
@@ -134,8 +117,7 @@ std::vector<uint8_t> sf87a() {
     return (0.6 * a.triangle(f) + 0.4 * b.square(f * 1.5, 0.5)) * (0.6 + 0.4 * trem.sine(18)) *
            attack_release(t, 0.02, 0.5, 0.12);
   });
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 KVD_SOUND("mfir", mfir);

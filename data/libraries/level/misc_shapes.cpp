@@ -1,7 +1,7 @@
-#include "data/libraries/misc_shapes.h"
+#include "data/libraries/level/misc_shapes.h"
 
 #include "data/gen/paint.h"
-#include "data/palettes/level.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 

@@ -10,9 +10,9 @@
 #include "data/gen/art.h"
 #include "data/gen/noise.h"
 #include "data/gen/paint.h"
-#include "data/libraries/misc.h"
-#include "data/libraries/misc_shapes.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/libraries/level/misc_shapes.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {
@@ -209,6 +209,8 @@ Canvas border() {
 
 Canvas info_panel() { return border().crop(PANEL_X, PANEL_Y, PANEL_WIDTH, PANEL_HEIGHT); }
 
+namespace {
+
 std::vector<datagen::NamedPicture> hud_pictures() {
   const datagen::Palette palette = level::base_palette();
   std::vector<datagen::NamedPicture> out;
@@ -231,5 +233,10 @@ std::vector<datagen::NamedPicture> hud_pictures() {
   }
   return out;
 }
+
+// "misc.kvd" part 0: the border and what is shown straight onto it.
+KVD_LIBRARY_PART("misc.kvd", datagen::PART_LEVEL + 0, hud_pictures);
+
+}  // namespace
 
 }  // namespace misc

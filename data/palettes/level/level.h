@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "data/gen/palette.h"
 
@@ -57,8 +58,17 @@ constexpr int WORLD_J = 220, WORLD_J_SIZE = 16;
 constexpr int WORLD_K = 236, WORLD_K_SIZE = 16;
 constexpr int WORLD_L = 253, WORLD_L_SIZE = 3;  // and 96
 
+// The world ranges by letter, and the ramp each one is as a whole (a world's palette header
+// names them: `const Ramp& ice() { return level::world_ramp(WorldRange::A); }`).
+enum class WorldRange { A, B, C, D, E, F, G, H, I, J, K, L };
+constexpr int WORLD_RANGE_COUNT = 12;
+const Ramp& world_ramp(WorldRange range);
+
 // The common part and the engine's indices; the world ranges left black.
 datagen::Palette common_palette();
+// The common part with the world ranges A .. L (all twelve, in order) run through their stops.
+using Stops = std::initializer_list<datagen::Rgb>;
+datagen::Palette world_palette(std::initializer_list<Stops> ranges);
 // brdr1.pcx's palette: the common part with a general set of ramps in the world ranges
 // (the shared pictures all carry it).
 datagen::Palette base_palette();

@@ -1,6 +1,7 @@
-// "misc.kvd", the pictures every level shares, in three recipe files: the head-up display
-// (misc_hud.cpp: the border and what is shown straight onto it), the pick-ups and shots
-// (misc_items.cpp) and the explosions and flames (misc_effects.cpp).
+// "misc.kvd", the pictures every level shares, in three parts of their own recipe files: the
+// head-up display (misc_hud.cpp: the border and what is shown straight onto it), the pick-ups
+// and shots (misc_items.cpp) and the explosions and flames (misc_effects.cpp). A world whose
+// pictures belong there adds a part from its own folder.
 #pragma once
 
 #include <vector>
@@ -29,9 +30,5 @@ datagen::Canvas border();
 void draw_status_strip(datagen::Canvas& c, int height);
 // The empty info panel as the border holds it ("bltxt.pcx"); the descriptions are set on it.
 datagen::Canvas info_panel();
-
-std::vector<datagen::NamedPicture> hud_pictures();
-std::vector<datagen::NamedPicture> item_pictures();
-std::vector<datagen::NamedPicture> effect_pictures();
 
 }  // namespace misc

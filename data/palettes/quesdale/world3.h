@@ -3,7 +3,7 @@
 // background and every world-3 sprite carry it.
 #pragma once
 
-#include "data/palettes/level.h"
+#include "data/palettes/level/level.h"
 
 namespace world3 {
 

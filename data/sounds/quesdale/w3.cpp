@@ -19,9 +19,7 @@ std::vector<uint8_t> sf78b() {
     const double src = o.saw(pitch);
     return (f1.run(src, 700 + 600 * x, 200) * 3 + f2.run(src, 1900, 300) * 2) * attack_release(t, 0.02, 0.32, 0.1);
   });
-  press(w, 1.5);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 1.5);
 }
 
 // A grunt with the whoosh of the throw.
@@ -34,9 +32,7 @@ std::vector<uint8_t> sf67() {
     const double whoosh = n.low(1800) * std::sin(M_PI * std::min(1.0, t / 0.26)) * 1.4;
     return 0.7 * grunt + 0.5 * whoosh;
   });
-  press(w, 3.0);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 3.0);
 }
 
 // Chitinous clicks, three of them.
@@ -47,9 +43,7 @@ std::vector<uint8_t> sf43() {
     const double k = std::fmod(t, 0.05);
     return (0.8 * n.white() * decay(k, 0.004) + 0.4 * o.square(2300) * decay(k, 0.008));
   });
-  press(w, 3.0);
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w, 3.0);
 }
 
 // The guardian's roar: a low rasping voice under grinding noise.
@@ -64,8 +58,7 @@ std::vector<uint8_t> sf75a() {
     const double voice = f1.run(src, 600, 220) * 2.5 + f2.run(src, 1150, 260) * 1.8;
     return std::tanh(voice * 2.5) * attack_release(t, 0.03, 0.6, 0.2);
   });
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 KVD_SOUND("sf78b", sf78b);

@@ -3,14 +3,13 @@
 // pixels, turns more of them to beam light and adds the shimmer of the column; image 9 is
 // the faintest trace.
 #include <cmath>
-#include <string>
 
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/hero.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/hero.h"
+#include "data/palettes/level/level.h"
 
 namespace {
 
@@ -50,7 +49,6 @@ Canvas beam_frame(const Canvas& hero, int n) {
       if (rng.chance(0.35)) c.set(5, y, light[4]);
       if (rng.chance(0.35)) c.set(hero.width() - 6, y, light[4]);
     }
-  datagen::check_sprite(c, "dor" + std::to_string(n) + "bd.pcx");
   return c;
 }
 
@@ -59,7 +57,7 @@ std::vector<datagen::NamedPicture> dorbd() {
   const Canvas stand = hero::draw_pose(hero::POSE_STAND);
   std::vector<datagen::NamedPicture> out;
   for (int n = 1; n <= BEAM_FRAMES; ++n)
-    out.push_back(datagen::picture("dor" + std::to_string(n) + "bd.pcx", beam_frame(stand, n), palette));
+    out.push_back(datagen::checked_sprite_picture(datagen::numbered_name("dor", n, "bd"), beam_frame(stand, n), palette));
   return out;
 }
 

@@ -8,8 +8,8 @@
 #include "data/gen/paint.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/misc.h"
-#include "data/palettes/level.h"
+#include "data/libraries/level/misc.h"
+#include "data/palettes/level/level.h"
 
 namespace misc {
 namespace {
@@ -61,7 +61,6 @@ Canvas explosion(int size, int stage, uint64_t seed) {
     const double a = rng.uniform(0, 2 * M_PI), d = rng.uniform(0.75, 1.0) * reach;
     c.set(static_cast<int>(centre + std::cos(a) * d), static_cast<int>(centre + std::sin(a) * d), level::fire()[13]);
   }
-  datagen::check_sprite(c, "exp" + std::to_string(stage) + ".pcx");
   return c;
 }
 
@@ -84,18 +83,26 @@ Canvas jets_flame() {
       c.set(x, y, datagen::ramp_pick(level::fire(), 0.25 + h * 0.85, x, y));
     }
   }
-  datagen::check_sprite(c, "jets.pcx");
   return c;
 }
 
 }  // namespace
 
+namespace {
+
 std::vector<datagen::NamedPicture> effect_pictures() {
   const datagen::Palette p = level::base_palette();
-  return {datagen::picture("exp1.pcx", explosion(24, 1, 0xE1), p),
-          datagen::picture("exp2.pcx", explosion(32, 2, 0xE2), p),
-          datagen::picture("exp3.pcx", explosion(40, 3, 0xE3), p),
-          datagen::picture("jets.pcx", jets_flame(), p)};
+  std::vector<datagen::NamedPicture> out;
+  for (int stage = 1; stage <= 3; ++stage)
+    out.push_back(datagen::checked_sprite_picture(datagen::numbered_name("exp", stage),
+                                                  explosion(16 + 8 * stage, stage, 0xE0 + stage), p));
+  out.push_back(datagen::checked_sprite_picture("jets.pcx", jets_flame(), p));
+  return out;
 }
+
+// "misc.kvd" part 2: the explosions and flames.
+KVD_LIBRARY_PART("misc.kvd", datagen::PART_LEVEL + 2, effect_pictures);
+
+}  // namespace
 
 }  // namespace misc
