@@ -86,7 +86,7 @@ bool write_progress_file(const ProgressRecord& record, const char* name) {
   return dos::replace_file(name, bytes, PROGRESS_RECORD_SIZE);
 }
 
-int16_t difficulty_divisor(const ProgressRecord& record) {
+int16_t clamped_difficulty(const ProgressRecord& record) {
   if (record.difficulty < DIFFICULTY_MIN) return DIFFICULTY_MIN;
   if (record.difficulty > DIFFICULTY_MAX) return DIFFICULTY_MAX;
   return record.difficulty;

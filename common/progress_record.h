@@ -88,8 +88,9 @@ bool read_and_delete_progress_file(ProgressRecord& record);
 // (the callers go on as if it had been).
 bool write_progress_file(const ProgressRecord& record, const char* name = PROGRESS_FILE);
 
-// The difficulty as a divisor: the stored word clamped to 1..5. A damaged or foreign file may
-// hold any word there; the record keeps it as read, and only the divisions use this.
-int16_t difficulty_divisor(const ProgressRecord& record);
+// The difficulty as the game uses it: the stored word clamped to 1..5. A damaged or foreign
+// file may hold any word there; the record keeps it as read, and everything the difficulty
+// shapes (a room, hit points, a damage, an amount, a time, a divisor) uses this.
+int16_t clamped_difficulty(const ProgressRecord& record);
 
 }  // namespace game

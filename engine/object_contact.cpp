@@ -115,7 +115,7 @@ void hurt_player(LevelObject& o) {
     p.x = static_cast<int16_t>(p.x - KNOCK_BACK_PX);
     p.facing = 2;
   }
-  const int16_t per_point = static_cast<int16_t>(CONTACT_DAMAGE_SCALE / difficulty_divisor(r));
+  const int16_t per_point = static_cast<int16_t>(CONTACT_DAMAGE_SCALE / clamped_difficulty(r));
   r.energy = static_cast<int16_t>(r.energy - (o.hit_points / per_point + 1));
   p.crouch_phase = 0;
 
@@ -161,22 +161,22 @@ void collect_pickup(int16_t state) {
   ProgressRecord& r = l.record;
   switch (state) {
     case PICKUP_ENERGY:
-      r.energy = capped_sum(r.energy, static_cast<int16_t>(2 * r.difficulty), r.energy_max);
+      r.energy = capped_sum(r.energy, static_cast<int16_t>(2 * clamped_difficulty(r)), r.energy_max);
       redraw_energy_unless_zero();
       wait_then_start("sf33");
       break;
     case PICKUP_SALT_SHOTS:
-      r.salt_shots = capped_sum(r.salt_shots, r.difficulty, AMMO_MAX);
+      r.salt_shots = capped_sum(r.salt_shots, clamped_difficulty(r), AMMO_MAX);
       draw_ammo_bars();
       wait_then_start("sf9");
       break;
     case PICKUP_BOMBS:
-      r.bombs = capped_sum(r.bombs, r.difficulty, AMMO_MAX);
+      r.bombs = capped_sum(r.bombs, clamped_difficulty(r), AMMO_MAX);
       draw_ammo_bars();
       wait_then_start("sf32a");
       break;
     case PICKUP_MISSILES:
-      r.missiles = capped_sum(r.missiles, r.difficulty, AMMO_MAX);
+      r.missiles = capped_sum(r.missiles, clamped_difficulty(r), AMMO_MAX);
       draw_ammo_bars();
       wait_then_start("sf55a");
       break;

@@ -36,7 +36,7 @@ void draw_ammo_bar(int16_t count, int16_t x, uint16_t colour_word) {
   dos::pause_seconds(DEATH_PAUSE_SECONDS);
   free_player_images();
   // A damaged record may hold any difficulty; only the division is kept to 1..5.
-  l.record.energy = static_cast<int16_t>(l.record.energy_max / difficulty_divisor(l.record));
+  l.record.energy = static_cast<int16_t>(l.record.energy_max / clamped_difficulty(l.record));
   free_images_and_write_progress();
   free_level_samples();
   end_level_program(0);

@@ -120,7 +120,7 @@ TEST(ProgressRecordDifficulty, OnlyTheDivisionsClampTheStoredWord) {
                                  DifficultyCase{6, 5}, DifficultyCase{32767, 5}}) {
     ProgressRecord r{};
     r.difficulty = c.stored;
-    EXPECT_EQ(game::difficulty_divisor(r), c.divisor) << c.stored;
+    EXPECT_EQ(game::clamped_difficulty(r), c.divisor) << c.stored;
     EXPECT_EQ(r.difficulty, c.stored);
   }
 }

@@ -61,7 +61,7 @@ bool platform_wholly_in_window(int16_t slot) {
            s.y + platform_height(slot) > v.bottom);
 }
 
-int16_t difficulty() { return level().record.difficulty; }
+int16_t difficulty() { return clamped_difficulty(level().record); }
 
 void update_rider(LevelObject& o) {
   const LevelState& l = level();

@@ -61,7 +61,7 @@ void configure_landscape_stage() {
   g.last_column = LANDSCAPE_LAST_COLUMN;
   g.last_row = LANDSCAPE_LAST_ROW;
   g.goal_column = static_cast<int16_t>(random_upto(static_cast<int16_t>(g.last_column - 1)) + 1);
-  g.goal_row = static_cast<int16_t>(GOAL_ROW_BASE - GOAL_ROW_STEP * l.record.difficulty);
+  g.goal_row = static_cast<int16_t>(GOAL_ROW_BASE - GOAL_ROW_STEP * clamped_difficulty(l.record));
   // 5. The floor never sinks the player in this program, on either stage.
   l.player.jump_height = 7;
   c.floor_safe = 1;
