@@ -1,0 +1,354 @@
+// World 7 part 3's creatures, boss and escape craft: gorv's update_world_objects. For every
+// slot in turn the behaviour of its kind, the removal of whatever has left the screen (never
+// the craft), then the engine's contact step.
+//
+//   kind 1  regenerating walker: comes in at the edge the hero faces, walks at him, shoots
+//           when he is in front of it, strikes now and then, and when worn down to 6 hit
+//           points or fewer curls up and grows back to 10
+//   kind 7  the walker's shot (slot 5 is walker 1's, slot 6 walker 2's): 20 px a frame
+//   kind 2  heart: floats across the window from either side
+//   kind 5  the robot: walks to and fro, launches homing missiles into slots 3..6 when it
+//           faces the way the hero does; once the engine has blown it up it is marked gone
+//           and the hall opens up to row 8
+//   kind 6  homing missile
+//   kind 3  the escape craft: once the robot has gone it comes down through the open roof,
+//           lands and drives off to the right; when it reaches the window's right edge the
+//           game's closing begins
+//
+// The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
+#include "worlds/gorv/objects.h"
+
+#include "common/blitter.h"
+#include "common/services.h"
+#include "engine/level_state.h"
+#include "engine/object_slots.h"
+#include "engine/sprites.h"
+#include "engine/world_operations.h"
+
+namespace engine {
+namespace {
+
+constexpr int16_t WALKER_CHANCE = 96;
+constexpr int16_t WALKER_HIT_POINTS = 20;     // x difficulty
+constexpr int16_t WALK_LIMIT = 3;
+constexpr int16_t FEET_ABOVE_BOTTOM_PX = 2;
+constexpr int16_t SHOT_CHANCE = 95;
+constexpr int16_t SHOT_HIT_POINTS = 10;       // x difficulty
+constexpr int16_t SHOT_BACK_PX = 20, SHOT_DROP_PX = 28;
+constexpr int16_t SHOT_SPEED_SCALE = 10;      // x facing: 20 px a frame
+constexpr int16_t ATTACK_CHANCE = 97;
+constexpr int16_t ATTACK_TIMER = 30;
+constexpr int16_t ATTACK_FIRST_FRAME = 5;
+constexpr int16_t WORN_DOWN_BELOW = 7;        // fewer hit points than this: it regenerates
+constexpr int16_t REGENERATION_TIMER = 70;
+constexpr int16_t REGENERATION_FIRST_FRAME = 9;
+constexpr int16_t REGENERATED_HIT_POINTS = 10;  // whatever the difficulty
+constexpr int16_t REGENERATED_TIMER = 10;     // it ends with the attack's last ten frames
+constexpr int16_t HEART_CHANCE = 48;          // a random 0..50 above this
+constexpr int16_t HEART_SPEED_RANGE = 10, HEART_SPEED_OFFSET = 5;
+constexpr int16_t HEART_RIGHT_START = 315, HEART_LEFT_START = 5;
+constexpr int16_t ROBOT_START_X = 250;
+constexpr int16_t ROBOT_HIT_POINTS = 50, ROBOT_BASE_HIT_POINTS = 50;  // 50 x difficulty + 50
+constexpr int16_t ROBOT_ENTRY_PAUSE = 20;
+constexpr int16_t ROBOT_STEP_PX = 2;
+constexpr int16_t ROBOT_MISSILE_CHANCE = 50;
+constexpr int16_t ROBOT_MISSILES = 4;         // slots robot + 1 .. robot + 4
+constexpr int16_t ROBOT_PAUSE_CHANCE = 90;
+constexpr int16_t ROBOT_PAUSE_LIMIT = 30;
+constexpr int16_t MISSILE_RISE_PX = 20;
+constexpr int16_t MISSILE_HIT_POINTS = 5;     // x difficulty
+constexpr int16_t MISSILE_STEP_X = 20, MISSILE_STEP_Y = 5;
+constexpr int16_t MISSILE_MARGIN_PX = 25;
+constexpr int16_t OPEN_HALL_TOP = 8;          // the window's top once the robot has gone
+constexpr int16_t CRAFT_SLOT_OF_ROBOT = 1;    // the robot's slot is the craft's next one
+constexpr int16_t CRAFT_START_X = 168, CRAFT_START_Y = 14;
+constexpr int16_t CRAFT_HIT_POINTS = 1000;
+constexpr int16_t CRAFT_DESCENT_PX = 10;
+constexpr int16_t CRAFT_DRIVE_PX = 3;
+constexpr int16_t CRAFT_BLINK_AFTER = 15, CRAFT_BLINK_RESTART = 10;  // every 6 landed frames
+constexpr int16_t CRAFT_FIRST_FRAME = 8, CRAFT_SECOND_FRAME = 9;
+constexpr int16_t ROOF_X = 106, ROOF_Y = 8;
+
+int16_t difficulty() { return clamped_difficulty(level().record); }
+
+LevelObject* slot_object(int16_t slot) {
+  return slot >= 1 && slot <= MAX_OBJECTS ? &level().objects[slot] : nullptr;
+}
+
+int16_t floor_top(const LevelObject& o) {
+  return static_cast<int16_t>(level().viewport.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
+}
+
+// Walk images 1..4; whatever image the walker left off at (an attack and a regeneration both
+// end on 6) walks on at 1.
+int16_t next_walk_frame(int16_t frame) {
+  const int16_t next = static_cast<int16_t>(frame + 1);
+  return next > GORV_WALK_LAST || next < GORV_WALK_FIRST ? GORV_WALK_FIRST : next;
+}
+
+bool faces_player(const LevelObject& o) {
+  const int16_t px = level().player.x;
+  return (o.facing > 0 && o.x > px) || (o.facing < 0 && o.x < px);
+}
+
+void fire_shot(const LevelObject& walker, LevelObject& shot) {
+  // A shot still in flight starts again from the walker.
+  shot.active = 1;
+  shot.state = OBJECT_ALIVE;
+  shot.hit_points = static_cast<int16_t>(SHOT_HIT_POINTS * difficulty());
+  shot.frame = shot.first_frame;
+  shot.facing = walker.facing;
+  shot.x = static_cast<int16_t>(walker.x - SHOT_BACK_PX);
+  shot.y = static_cast<int16_t>(walker.y + SHOT_DROP_PX);
+}
+
+// The regeneration and the attack by the timer after its decrement (0: the image stays).
+struct Phase {
+  int16_t timer, frame;
+};
+constexpr Phase PHASES[] = {
+    {68, 10}, {66, 11}, {64, 12}, {62, 13},                        // curling up
+    {52, 14}, {50, 13}, {48, 12}, {46, 11}, {44, 10}, {42, 9},     // and back
+    {40, ATTACK_FIRST_FRAME},                                      // grown back
+    {8, 6}, {7, 7}, {6, 8}, {5, 7}, {4, 6},                        // the strike
+};
+constexpr int16_t REGENERATED_AT = 40;
+
+void update_walker(int16_t slot, LevelObject& o) {
+  const LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  // 1. A free slot: a walker may come in, walking against the hero's facing.
+  if (!o.active && random_percent() > WALKER_CHANCE) {
+    o.dx = static_cast<int16_t>(-l.player.facing);
+    o.timer = 0;
+    if (o.dx > 0) {
+      o.facing = -2;
+      o.x = v.left;
+    } else {
+      o.facing = 2;
+      o.x = v.right;
+    }
+    o.active = 1;
+    o.hit_points = static_cast<int16_t>(WALKER_HIT_POINTS * difficulty());
+    o.frame = GORV_WALK_FIRST;
+    o.state = OBJECT_ALIVE;
+    o.first_frame = 0;  // the walk counter
+    o.last_frame = WALK_LIMIT;
+  }
+  if (o.timer <= 0) {
+    // 2. The walk step, free slot or not, whatever its state.
+    o.x = static_cast<int16_t>(o.x + o.dx);
+    o.y = floor_top(o);
+    if (o.x + frame_width(o) < 1 || o.x > SCREEN_LAST_X) o.active = 0;
+    o.first_frame = static_cast<int16_t>(o.first_frame + 1);
+    if (o.first_frame >= o.last_frame) {
+      o.first_frame = 0;
+      o.frame = next_walk_frame(o.frame);
+    }
+    if (random_percent() > SHOT_CHANCE && faces_player(o)) {
+      if (LevelObject* shot = slot_object(static_cast<int16_t>(slot + GORV_SHOT_SLOT_OFFSET))) {
+        fire_shot(o, *shot);
+      }
+    }
+    if (random_percent() > ATTACK_CHANCE) {
+      o.timer = ATTACK_TIMER;
+      o.frame = ATTACK_FIRST_FRAME;
+    }
+    if (o.hit_points < WORN_DOWN_BELOW) {
+      o.timer = REGENERATION_TIMER;
+      o.frame = REGENERATION_FIRST_FRAME;
+      if (o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("sf50"));
+    }
+    return;
+  }
+  // 3. The phase step: it stands and can be shot meanwhile.
+  o.timer = static_cast<int16_t>(o.timer - 1);
+  if (o.state != OBJECT_ALIVE) return;
+  for (const Phase& p : PHASES) {
+    if (p.timer != o.timer) continue;
+    o.frame = p.frame;
+    if (p.timer == REGENERATED_AT) {
+      o.hit_points = REGENERATED_HIT_POINTS;
+      o.timer = REGENERATED_TIMER;
+    }
+    break;
+  }
+  o.y = floor_top(o);
+}
+
+void update_shot(LevelObject& o) {
+  if (o.active != 1) return;
+  const blit::Viewport& v = level().viewport;
+  o.x = static_cast<int16_t>(o.x - SHOT_SPEED_SCALE * o.facing);
+  if (o.x > v.right || o.x < v.left) free_object_slot(o);
+}
+
+void update_heart(LevelObject& o) {
+  const blit::Viewport& v = level().viewport;
+  if (!o.active) {
+    if (random_upto(50) <= HEART_CHANCE) return;
+    o.active = 1;
+    o.hit_points = difficulty();
+    o.state = OBJECT_ALIVE;
+    o.frame = o.first_frame;
+    do {
+      o.dx = static_cast<int16_t>(random_upto(HEART_SPEED_RANGE) - HEART_SPEED_OFFSET);
+    } while (o.dx == 0);
+    o.x = o.dx < 0 ? HEART_RIGHT_START : HEART_LEFT_START;
+    o.y = static_cast<int16_t>(
+        v.top + random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
+    return;
+  }
+  o.frame = static_cast<int16_t>(o.frame + 1);
+  if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+  o.x = static_cast<int16_t>(o.x + o.dx);
+  if (o.x > SCREEN_LAST_X || o.x < 0) free_object_slot(o);
+}
+
+void launch_missile(int16_t robot_slot, const LevelObject& robot) {
+  // The first free one of the four, or the first of them again when all four fly.
+  int16_t chosen = static_cast<int16_t>(robot_slot + 1);
+  for (int16_t s = static_cast<int16_t>(robot_slot + 1); s <= robot_slot + ROBOT_MISSILES; ++s) {
+    const LevelObject* m = slot_object(s);
+    if (m && !m->active) {
+      chosen = s;
+      break;
+    }
+  }
+  LevelObject* m = slot_object(chosen);
+  const PlayerState& p = level().player;
+  if (!m || robot.facing != p.facing) return;
+  m->active = 1;
+  m->frame = m->first_frame;
+  m->x = robot.x;
+  m->y = static_cast<int16_t>(robot.y + MISSILE_RISE_PX);
+  m->hit_points = static_cast<int16_t>(MISSILE_HIT_POINTS * difficulty());
+  m->facing = p.facing;
+  m->state = OBJECT_ALIVE;
+}
+
+void update_robot(int16_t slot, LevelObject& o) {
+  LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  if (!o.active) {
+    o.frame = o.first_frame;
+    o.active = 1;
+    o.state = OBJECT_ALIVE;
+    o.x = ROBOT_START_X;
+    o.y = static_cast<int16_t>(v.bottom - frame_height(o));
+    o.hit_points = static_cast<int16_t>(ROBOT_HIT_POINTS * difficulty() + ROBOT_BASE_HIT_POINTS);
+    o.facing = 2;
+    o.dx = -ROBOT_STEP_PX;
+    o.timer = ROBOT_ENTRY_PAUSE;
+  } else if (o.active == 1 && o.state < PICKUP_ENERGY) {
+    // Alive, or exploding: it goes on walking and launching.
+    if (o.timer != 0) {
+      o.timer = static_cast<int16_t>(o.timer - 1);
+    } else {
+      o.x = static_cast<int16_t>(o.x + o.dx);
+      o.frame = static_cast<int16_t>(o.frame + 1);
+      if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+      if (o.x - frame_width(o) / 2 < v.left) {
+        o.dx = ROBOT_STEP_PX;
+        o.facing = -2;
+      }
+      if (o.x + frame_width(o) / 2 > v.right) {
+        o.dx = -ROBOT_STEP_PX;
+        o.facing = 2;
+      }
+      if (random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
+      if (random_percent() > ROBOT_PAUSE_CHANCE) {
+        o.timer = random_upto(ROBOT_PAUSE_LIMIT);
+        svc::play_sample_if_idle(sample_named("sf50"));
+      }
+      o.y = floor_top(o);
+    }
+  }
+  // Once the engine has blown it up and left its drop, the drop is taken away before it is
+  // drawn or collected, and the hall opens up to row 8.
+  if (o.hit_points <= 0 && o.state >= PICKUP_ENERGY) {
+    o.active = GORV_ROBOT_GONE;
+    o.hit_points = 1;
+    draw_background();
+    l.viewport.top = OPEN_HALL_TOP;
+    l.viewport.wrap_y = OPEN_HALL_TOP;
+  }
+}
+
+void update_missile(LevelObject& o) {
+  if (o.active != 1) return;
+  const LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  if (o.x > l.player.x) {
+    o.x = static_cast<int16_t>(o.x - MISSILE_STEP_X);
+    o.facing = 2;
+  } else {
+    o.x = static_cast<int16_t>(o.x + MISSILE_STEP_X);
+    o.facing = -2;
+  }
+  o.y = static_cast<int16_t>(o.y > l.player.y ? o.y - MISSILE_STEP_Y : o.y + MISSILE_STEP_Y);
+  if (o.x + frame_width(o) > v.right - MISSILE_MARGIN_PX || o.x < v.left + MISSILE_MARGIN_PX ||
+      o.y < v.top || o.y + frame_height(o) > v.bottom) {
+    free_object_slot(o);
+  }
+}
+
+void update_craft(int16_t slot, LevelObject& o) {
+  const LevelObject* robot = slot_object(static_cast<int16_t>(slot + CRAFT_SLOT_OF_ROBOT));
+  if (!robot || robot->active != GORV_ROBOT_GONE) return;
+  const blit::Viewport& v = level().viewport;
+  if (!o.active) {
+    o.frame = o.first_frame;
+    o.active = 1;
+    o.state = OBJECT_INTANGIBLE;
+    o.x = CRAFT_START_X;
+    o.y = CRAFT_START_Y;
+    o.hit_points = CRAFT_HIT_POINTS;
+    o.facing = 2;
+    o.dx = 0;  // its landed frames
+  }
+  // One step a frame: down through the roof, then along the floor to the right.
+  if (o.y < v.bottom - frame_height(o)) {
+    o.y = static_cast<int16_t>(o.y + CRAFT_DESCENT_PX);
+  } else {
+    o.dx = static_cast<int16_t>(o.dx + 1);
+    if (o.dx > CRAFT_BLINK_AFTER) {
+      o.dx = CRAFT_BLINK_RESTART;
+      o.frame = o.frame == CRAFT_FIRST_FRAME ? CRAFT_SECOND_FRAME : CRAFT_FIRST_FRAME;
+    }
+    o.y = static_cast<int16_t>(v.bottom - frame_height(o));
+    if (o.x < v.right) o.x = static_cast<int16_t>(o.x + CRAFT_DRIVE_PX);
+    if (o.x >= v.right) run_closing_sequence();
+  }
+  draw_open_roof();
+}
+
+}  // namespace
+
+void draw_open_roof() {
+  const LevelState& l = level();
+  const ImageSet<MAX_SCENERY_IMAGES>& s = l.scenery_set;
+  const int16_t w = s.width[GORV_ROOF_PICTURE], h = s.height[GORV_ROOF_PICTURE];
+  if (s.image[GORV_ROOF_PICTURE] == nullptr || w <= 0 || h <= 0) return;
+  blit::copy_image_rect(s.image[GORV_ROOF_PICTURE], 0, 0, ROOF_X, ROOF_Y,
+                        static_cast<int16_t>(w + ROOF_X - 2), static_cast<int16_t>(h + ROOF_Y - 1),
+                        w);
+}
+
+void update_gorv_object(int16_t slot) {
+  LevelObject& o = level().objects[slot];
+  switch (o.kind) {
+    case GORV_WALKER: update_walker(slot, o); break;
+    case GORV_SHOT: update_shot(o); break;
+    case GORV_HEART: update_heart(o); break;
+    case GORV_ROBOT: update_robot(slot, o); break;
+    case GORV_MISSILE: update_missile(o); break;
+    case GORV_CRAFT: update_craft(slot, o); break;
+    default: break;
+  }
+  if (o.kind != GORV_CRAFT) free_if_off_screen(o);
+}
+
+void update_world_objects() { update_objects_with(update_gorv_object); }
+
+}  // namespace engine
