@@ -9,6 +9,7 @@
 #include "common/blitter.h"
 #include "platform/dos/memory.h"
 #include "platform/machine/machine.h"
+#include "tests/support/private_machine.h"
 
 namespace {
 
@@ -21,10 +22,7 @@ struct Bench {
   uint8_t* sprite = nullptr;
 
   Bench() {
-    setenv("KVD_VIDEO", "none", 1);
-    setenv("KVD_CLOCK", "virtual", 1);
-    unsetenv("KVD_MACHINE_FD");
-    pc::machine_start();
+    testkit::start_private_machine();
     state.work_buffer = dos::far_alloc(WORK_BYTES);
     state.background_buffer = dos::far_alloc(WORK_BYTES);
     for (int i = 0; i < 64000; ++i) state.background_buffer[128 + i] = static_cast<uint8_t>(i * 7);

@@ -26,6 +26,7 @@
 #include "platform/dos/timing.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "tests/support/private_machine.h"
 #include "worlds/quesdale/stages.h"
 
 namespace {
@@ -44,12 +45,7 @@ struct Stage {
   long frame = 0;
 
   Stage() {
-    setenv("KVD_VIDEO", "none", 1);
-    setenv("KVD_CLOCK", "virtual", 1);
-    unsetenv("KVD_MACHINE_FD");
-    unsetenv("KVD_KEYS");
-    unsetenv("KVD_CAPTURE");
-    pc::machine_start();
+    testkit::start_private_machine();
     if (chdir(KVD_GAME_DIR) != 0) std::abort();
     engine::reset_level_state();
     engine::LevelState& l = engine::level();

@@ -8,6 +8,7 @@
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "engine/beam.h"
+#include "engine/head_up_display.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
@@ -185,7 +186,7 @@ void collect_pickup(int16_t state) {
       r.screen_clear_charge = 1;
       break;
     case PICKUP_EXIT:
-      leave_by_exit();
+      leave_by_exit();  // does not return
     case PICKUP_JETS:
       wait_then_start("sf11b");
       r.has_jets = 1;
@@ -222,8 +223,7 @@ void collect_pickup(int16_t state) {
       r.has_bombs = 1;
       r.bombs = BOMB_WEAPON_BOMBS;
       show_message(BOMB_WEAPON_MESSAGE);
-      svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, BOMB_ICON, BOMB_ICON_X,
-                                                    BOMB_ICON_Y, 0);
+      show_weapon_icon(BOMB_ICON_AT);
       break;
     default:
       break;
@@ -290,11 +290,7 @@ void handle_object_contact_and_drops() {
         p.idle_counter = 0;
       }
     }
-    if (o.hit_points <= CLEARED_HIT_POINTS) {
-      o.active = 0;
-      o.state = OBJECT_ALIVE;
-      o.hit_points = 1;
-    }
+    if (o.hit_points <= CLEARED_HIT_POINTS) free_object_slot(o);
   }
 
   if (o.hit_points == 0) {

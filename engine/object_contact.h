@@ -25,8 +25,6 @@ constexpr int16_t BOMB_WEAPON_BOMBS = 20;
 constexpr int16_t MESSAGE_COLUMN = 12, MESSAGE_ROW = 12;
 constexpr const char* JETS_MESSAGE = " Tarso Reflex Jets ";
 constexpr const char* BOMB_WEAPON_MESSAGE = " Delay Explosives ";
-constexpr const char* BOMB_ICON = "bmpic.pcx";        // in "./misc.kvd"
-constexpr int16_t BOMB_ICON_X = 89, BOMB_ICON_Y = 175;
 
 // The current object's frame, keyed, centred on x with its top at y, mirrored when it faces
 // left (`facing` 0 or below), clipped to the play window.

@@ -4,6 +4,7 @@
 #include "engine/autopilot.h"
 #include "engine/commands.h"
 #include "engine/image_sets.h"
+#include "engine/head_up_display.h"
 #include "engine/level_state.h"
 #include "engine/player_movement.h"
 #include "engine/player_weapons.h"
@@ -17,20 +18,6 @@
 namespace engine {
 namespace {
 
-constexpr const char* POD_IMAGE = "pod1.pcx";  // in "./misc.kvd"
-constexpr int16_t POD_LEFT_X = 6, POD_RIGHT_X = 302;
-constexpr int16_t POD_SPACING_PX = 23, POD_TOP_OFFSET_PX = 12;
-constexpr int16_t PODS_PER_COLUMN = 6;
-
-struct WeaponIcon {
-  const char* image;
-  int16_t x, y;
-};
-constexpr WeaponIcon BOMB_ICON_AT = {"bmpic.pcx", 89, 175};
-constexpr WeaponIcon SALT_ICON_AT = {"slpic.pcx", 111, 175};
-constexpr WeaponIcon MISSILE_ICON_AT = {"mspic.pcx", 89, 187};
-constexpr WeaponIcon SCREEN_CLEAR_ICON_AT = {"sspic.pcx", 111, 187};
-
 constexpr int16_t FALL_STEP_PX = 8;
 constexpr int16_t FALL_SCROLL_STEPS = 3;
 constexpr int16_t FEET_ABOVE_BOTTOM_PX = 2;  // the floor the feet are kept above
@@ -42,34 +29,12 @@ constexpr int16_t JETS_MIN_ENERGY = 20;      // the jets start only above it
 bool out_of_control(int16_t pose) { return pose >= POSE_HIT_1; }
 bool hit_pose(int16_t pose) { return pose == POSE_HIT_1 || pose == POSE_HIT_2; }
 
-void show_misc_image(const char* image, int16_t x, int16_t y) {
-  svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, image, x, y, 0);
-}
-
 // Stage start, steps 1 to 3: the bars, the room map, the pods and the weapons owned.
 void draw_head_up_display() {
-  const ProgressRecord& r = level().record;
   draw_ammo_bars();
   draw_room_map(1);
   update_energy_bar();
-  for (int k = 1; k <= POD_COUNT; ++k) {
-    if (!r.pod(k)) continue;
-    if (k <= PODS_PER_COLUMN) {
-      show_misc_image(POD_IMAGE, POD_LEFT_X,
-                      static_cast<int16_t>(POD_SPACING_PX * k + POD_TOP_OFFSET_PX));
-    } else {
-      show_misc_image(POD_IMAGE, POD_RIGHT_X,
-                      static_cast<int16_t>(POD_SPACING_PX * (k - PODS_PER_COLUMN) +
-                                           POD_TOP_OFFSET_PX));
-    }
-  }
-  const WeaponIcon* icons[] = {r.has_bombs ? &BOMB_ICON_AT : nullptr,
-                               r.has_salt_gun ? &SALT_ICON_AT : nullptr,
-                               r.has_missiles ? &MISSILE_ICON_AT : nullptr,
-                               r.has_screen_clear ? &SCREEN_CLEAR_ICON_AT : nullptr};
-  for (const WeaponIcon* icon : icons) {
-    if (icon) show_misc_image(icon->image, icon->x, icon->y);
-  }
+  draw_pods_and_weapon_icons();
 }
 
 // The conditions under which Fire, the salt shot and the missile start a firing sequence.
@@ -125,7 +90,7 @@ void dispatch_extended(uint8_t scan) {
       }
       break;
     case dos::SCAN_F1:
-      save_game();
+      save_game();  // does not return
     case dos::SCAN_F5:
       identify_nearest_object();
       break;

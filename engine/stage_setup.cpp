@@ -6,6 +6,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
+#include "engine/object_slots.h"
 #include "engine/stage_loop.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
@@ -15,9 +16,7 @@ namespace engine {
 void clear_object_rows() {
   LevelState& l = level();
   for (int s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
-    l.objects[s].active = 0;
-    l.objects[s].state = OBJECT_ALIVE;
-    l.objects[s].hit_points = 1;
+    free_object_slot(l.objects[s]);
   }
 }
 

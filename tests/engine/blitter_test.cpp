@@ -9,7 +9,7 @@
 #include "common/blitter.h"
 #include "platform/dos/memory.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

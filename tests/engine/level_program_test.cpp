@@ -12,8 +12,9 @@
 
 #include "common/progress_record.h"
 #include "engine/level_programs.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/world_log.h"
 
 namespace {
 
@@ -41,12 +42,7 @@ class LevelProgramTest : public ::testing::Test {
     if (!world.empty()) o.env.push_back({"TEST_WORLD", world});
     return testkit::run_program(PROGRAM, o);
   }
-  std::string log() const {
-    std::ifstream in(dir_.file("world.log"));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string log() const { return testkit::read_world_log(dir_.path()); }
   static game::ProgressRecord sample_record() {
     game::ProgressRecord r{};
     r.missiles = 4, r.bombs = 5, r.salt_shots = 6, r.energy = 70, r.energy_max = 100;

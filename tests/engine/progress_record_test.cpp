@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/progress_record.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

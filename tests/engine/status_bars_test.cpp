@@ -7,7 +7,7 @@
 #include "engine/level_state.h"
 #include "engine/status_bars.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

@@ -16,16 +16,12 @@
 #include "platform/dos/files.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
+#include "tests/support/world_log.h"
 
 namespace engine {
 namespace {
 
-void log_line(const char* text) {
-  if (std::FILE* f = std::fopen("world.log", "a")) {
-    std::fprintf(f, "%s\n", text);
-    std::fclose(f);
-  }
-}
+using testkit::log_line;
 
 void report_record() {
   const ProgressRecord& r = level().record;

@@ -8,7 +8,7 @@
 #include "engine/level_state.h"
 #include "engine/view_scrolling.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

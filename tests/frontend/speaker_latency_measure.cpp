@@ -31,6 +31,7 @@
 #include "platform/machine/pc.h"
 #include "platform/machine/video.h"
 #include "tests/frontend/x_session.h"
+#include "tests/support/private_machine.h"
 
 namespace {
 
@@ -196,12 +197,7 @@ int main(int argc, char** argv) {
     // The X server goes after the window: this runs after the machine's end steps.
     std::atexit([] { g_server.stop(); });
   }
-  setenv("KVD_VIDEO", "sdl", 1);
-  setenv("KVD_CLOCK", "real", 1);
-  unsetenv("KVD_MACHINE_FD");
-  unsetenv("KVD_KEYS");
-  unsetenv("KVD_CAPTURE");
-  pc::machine_start();
+  testkit::start_private_machine("sdl", "real");
   if (pc::machine()->video_kind != pc::VideoKind::SDL) {
     std::fprintf(stderr, "no window\n");
     return 2;

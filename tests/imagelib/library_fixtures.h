@@ -13,6 +13,7 @@
 
 #include "common/image_library.h"
 #include "common/image_library_writer.h"
+#include "tests/support/builders.h"
 
 namespace imagelib_test {
 
@@ -20,17 +21,10 @@ namespace imagelib_test {
 // colour differs from every other.
 template <typename Pattern>
 imagelib::Picture make_picture(int width, int height, Pattern pattern) {
-  imagelib::Picture p;
-  p.width = width;
-  p.height = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) p.pixels.push_back(static_cast<uint8_t>(pattern(x, y)));
-  for (int i = 0; i < 256; ++i) {
-    p.palette[3 * i] = static_cast<uint8_t>(i);
-    p.palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
-    p.palette[3 * i + 2] = static_cast<uint8_t>((i * 7) & 0xFF);
-  }
-  return p;
+  return testkit::pattern_picture(width, height, pattern, [](int i) {
+    return testkit::PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                                 static_cast<uint8_t>((i * 7) & 0xFF)};
+  });
 }
 
 // A fresh scratch folder per call.

@@ -18,6 +18,7 @@
 #include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/video.h"
+#include "tests/support/builders.h"
 #include "tests/support/test_support.h"
 
 namespace kit_test {
@@ -27,17 +28,10 @@ constexpr int SCREEN_BYTES = 320 * 200;
 // Pixel (x, y) = pattern(x, y); palette entry i = (i, 255 - i, 3i).
 template <typename Pattern>
 imagelib::Picture picture(int width, int height, Pattern pattern) {
-  imagelib::Picture p;
-  p.width = width;
-  p.height = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) p.pixels.push_back(static_cast<uint8_t>(pattern(x, y)));
-  for (int i = 0; i < 256; ++i) {
-    p.palette[3 * i] = static_cast<uint8_t>(i);
-    p.palette[3 * i + 1] = static_cast<uint8_t>(255 - i);
-    p.palette[3 * i + 2] = static_cast<uint8_t>(3 * i);
-  }
-  return p;
+  return testkit::pattern_picture(width, height, pattern, [](int i) {
+    return testkit::PaletteEntry{static_cast<uint8_t>(i), static_cast<uint8_t>(255 - i),
+                                 static_cast<uint8_t>(3 * i)};
+  });
 }
 
 // A picture whose every pixel differs from its neighbours and from the noise screen.

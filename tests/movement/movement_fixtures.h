@@ -13,7 +13,8 @@
 #include "engine/level_state.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/seeds.h"
 
 namespace movement_test {
 
@@ -66,17 +67,7 @@ class MovementTest : public engine_test::EngineTest {
 
 // The first seed from 1 up whose first draws after srand satisfy the tests in order.
 inline unsigned seed_where(const std::vector<std::function<bool(int)>>& draws) {
-  for (unsigned seed = 1;; ++seed) {
-    dos::srand(seed);
-    bool all = true;
-    for (const auto& test : draws) {
-      if (!test(dos::rand())) {
-        all = false;
-        break;
-      }
-    }
-    if (all) return seed;
-  }
+  return testkit::seed_where_draws(draws);
 }
 
 // The first n draws after srand(seed).

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double TICK_HZ = 16572.0;
+constexpr double TICK_HZ = snd::DRIVER_TICK_HZ;
 constexpr uint64_t TICK_CLOCKS = 72;
 
 // Ticks a sound file lasts: (data bytes before its first 0, or to its end, + 1) x ticks per byte.

@@ -1,3 +1,4 @@
+#include "tests/support/private_machine.h"
 #include "tests/support/test_support.h"
 
 #include <fcntl.h>
@@ -170,12 +171,7 @@ void start_virtual_machine() {
   static bool started = false;
   if (started) return;
   started = true;
-  unsetenv("KVD_MACHINE_FD");
-  unsetenv("KVD_KEYS");
-  unsetenv("KVD_CAPTURE");
-  setenv("KVD_VIDEO", "none", 1);
-  setenv("KVD_CLOCK", "virtual", 1);
-  pc::machine_start();
+  start_private_machine();
 }
 
 }  // namespace testkit

@@ -12,8 +12,9 @@
 #include "common/image_library_writer.h"
 #include "common/progress_record.h"
 #include "engine/level_programs.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/world_log.h"
 
 namespace {
 
@@ -44,12 +45,7 @@ class ContactProgramTest : public ::testing::Test {
     o.keys = keys;
     return testkit::run_program(PROGRAM, o);
   }
-  std::string log() const {
-    std::ifstream in(dir_.file("world.log"));
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string log() const { return testkit::read_world_log(dir_.path()); }
   game::ProgressRecord written() const {
     const std::vector<uint8_t> b = testkit::read_file(dir_.file("misc2.kvd"));
     EXPECT_EQ(b.size(), 52u);

@@ -15,16 +15,12 @@
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
+#include "tests/support/world_log.h"
 
 namespace engine {
 namespace {
 
-void log_line(const char* text) {
-  if (std::FILE* f = std::fopen("world.log", "a")) {
-    std::fprintf(f, "%s\n", text);
-    std::fclose(f);
-  }
-}
+using testkit::log_line;
 
 template <int N>
 void blank_picture(ImageSet<N>& set, int n, int16_t width, int16_t height) {

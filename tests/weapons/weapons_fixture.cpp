@@ -1,3 +1,4 @@
+#include "tests/support/seeds.h"
 #include "tests/weapons/weapons_fixture.h"
 
 #include <vector>
@@ -103,12 +104,7 @@ engine::LevelObject& WeaponsTest::place(int s, int16_t x, int16_t y, int16_t hit
 }
 
 unsigned WeaponsTest::seed_for(int value) {
-  for (unsigned seed = 0; seed < (1u << 26); ++seed) {
-    dos::srand(seed);
-    if (dos::rand() == value) return seed;
-  }
-  ADD_FAILURE() << "no seed gives " << value;
-  return 0;
+  return testkit::seed_where([value] { return dos::rand() == value; }, 0);
 }
 
 }  // namespace weapons_test

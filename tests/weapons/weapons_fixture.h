@@ -15,7 +15,7 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/clock.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace weapons_test {
 

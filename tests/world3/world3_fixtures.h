@@ -20,7 +20,8 @@
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
+#include "tests/support/seeds.h"
 #include "tests/support/test_support.h"
 #include "worlds/quesdale/stages.h"
 
@@ -40,19 +41,7 @@ inline void type_text(const char* text) {
   for (const char* c = text; *c; ++c) type_key(static_cast<uint8_t>(*c));
 }
 
-// A seed after which `wanted` (which draws the numbers the code under test will draw) holds;
-// the generator is left seeded with it.
-inline unsigned seed_where(const std::function<bool()>& wanted) {
-  for (unsigned seed = 1; seed < 200000; ++seed) {
-    dos::srand(seed);
-    if (wanted()) {
-      dos::srand(seed);
-      return seed;
-    }
-  }
-  ADD_FAILURE() << "no seed gives the numbers wanted";
-  return 0;
-}
+using testkit::seed_where;
 
 class World3Test : public engine_test::EngineTest {
  protected:

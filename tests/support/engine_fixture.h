@@ -16,6 +16,7 @@
 #include "engine/level_state.h"
 #include "platform/dos/memory.h"
 #include "platform/machine/video.h"
+#include "tests/support/builders.h"
 #include "tests/support/test_support.h"
 
 namespace engine_test {
@@ -44,32 +45,19 @@ inline uint8_t pixel(const uint8_t* buffer, int x, int y, int stride = 320) {
   return buffer[128 + y * stride + x];
 }
 
-// A sound sample file: the 32-byte header with `ticks` per data byte, `bytes` pulse widths,
-// the ending 0.
-inline std::vector<uint8_t> sample_bytes(int bytes, uint8_t ticks) {
-  std::vector<uint8_t> s(32, 0);
-  s[5] = ticks;
-  for (int i = 0; i < bytes; ++i) s.push_back(static_cast<uint8_t>(10 + i % 50));
-  s.push_back(0);
-  return s;
-}
+using testkit::sample_bytes;
 
 // Seconds one playing of such a sample lasts.
 inline double sample_seconds(int bytes, uint8_t ticks) {
-  return static_cast<double>(bytes) * ticks / 16572.0;
+  return static_cast<double>(bytes) * ticks / snd::DRIVER_TICK_HZ;
 }
 
 // A picture for a library: width x height, pixel (x, y) = pattern(x, y).
 template <typename Pattern>
 imagelib::LibraryEntry picture_entry(const std::string& name, int width, int height,
                                      Pattern pattern) {
-  imagelib::Picture p;
-  p.width = width;
-  p.height = height;
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) p.pixels.push_back(static_cast<uint8_t>(pattern(x, y)));
-  for (int i = 0; i < 256; ++i) p.palette[3 * i] = p.palette[3 * i + 1] = p.palette[3 * i + 2] = static_cast<uint8_t>(i);
-  return {name, imagelib::encode_pcx(p)};
+  return {name, imagelib::encode_pcx(
+                    testkit::pattern_picture(width, height, pattern, testkit::grey_palette))};
 }
 
 // The machine, a scratch current directory and a fresh level state for every case.
