@@ -10,6 +10,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
 #include "worlds/gorv/objects.h"
@@ -85,11 +86,7 @@ void configure_gorv_landscape_stage() {
   l.player.y = 50;
   l.rooms = {.column = START_COLUMN, .row = 0, .last_column = LAST_COLUMN, .last_row = 0,
              .goal_column = NO_ROOM, .goal_row = NO_ROOM};
-  Door& d = l.doors[1];
-  d.present = 1;
-  d.shown = 0;
-  d.room_column = gorv_door_column(clamped_difficulty(l.record));
-  d.room_row = 0;
+  set_door_row(1, gorv_door_column(clamped_difficulty(l.record)), 0);
   // 5. (The floor is left as it is: the plain drawing never sinks the hero.)
   l.player.jump_height = 7;
   l.bar_segment = pc::vga_memory();

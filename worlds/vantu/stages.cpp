@@ -9,6 +9,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
 #include "worlds/vantu/objects.h"
@@ -71,11 +72,7 @@ void configure_vantu_landscape_stage() {
   l.player.y = 50;
   l.rooms = {.column = START_COLUMN, .row = 0, .last_column = LAST_COLUMN, .last_row = 0,
              .goal_column = NO_ROOM, .goal_row = NO_ROOM};
-  Door& d = l.doors[1];
-  d.present = 1;
-  d.shown = 0;
-  d.room_column = vantu_door_column(clamped_difficulty(l.record));
-  d.room_row = 0;
+  set_door_row(1, vantu_door_column(clamped_difficulty(l.record)), 0);
   // 5.
   l.player.jump_height = 7;
   c.floor_safe = 1;

@@ -9,6 +9,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
 #include "worlds/varnoks/objects.h"
@@ -42,14 +43,6 @@ constexpr int16_t DOOR2_COLUMN = 1;
 constexpr int16_t DOOR2_ROW_BASE = 11, DOOR2_ROW_STEP = 2;  // row 11 - 2 x difficulty
 constexpr int16_t WALKER_HIT_POINTS = 2;
 
-void set_door(int16_t n, int16_t column, int16_t row) {
-  Door& d = level().doors[n];
-  d.present = 1;
-  d.shown = 0;
-  d.room_column = column;
-  d.room_row = row;
-}
-
 }  // namespace
 
 int16_t varnoks_door2_row(int16_t difficulty) {
@@ -78,8 +71,8 @@ void configure_varnoks_stage() {
   l.player.y = 50;
   l.rooms = {.column = START_COLUMN, .row = START_ROW, .last_column = LAST_COLUMN,
              .last_row = LAST_ROW, .goal_column = NO_ROOM, .goal_row = NO_ROOM};
-  set_door(1, static_cast<int16_t>(LAST_COLUMN - 1), LAST_ROW);
-  set_door(2, DOOR2_COLUMN, varnoks_door2_row(clamped_difficulty(l.record)));
+  set_door_row(1, static_cast<int16_t>(LAST_COLUMN - 1), LAST_ROW);
+  set_door_row(2, DOOR2_COLUMN, varnoks_door2_row(clamped_difficulty(l.record)));
   // 5.
   l.player.jump_height = 7;
   c.floor_safe = 1;
