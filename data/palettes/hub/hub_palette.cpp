@@ -136,6 +136,7 @@ Palette flight() {
 Palette flash() {
   Palette p = flight();
   for (int i = 1; i < 256; ++i) {
+    if (i == TEXT) continue;  // the console's text stays light in every palette
     const Rgb c = p.get(i);
     p.set(i, {static_cast<uint8_t>(std::min(255, c.r / 2 + 128)), static_cast<uint8_t>(c.g / 3),
               static_cast<uint8_t>(c.b / 3)});
