@@ -108,6 +108,7 @@ std::vector<datagen::NamedPicture> ttl1() {
           datagen::picture("endgame1.pcx", end_page_1(), p), datagen::picture("endgame2.pcx", end_page_2(), p)};
 }
 
-KVD_LIBRARY("ttl1.kvd", ttl1);
+// The title pages' part of the title library; the intro's pictures are a part of their own.
+KVD_LIBRARY_PART("ttl1.kvd", datagen::PART_SCENES + 4, ttl1);
 
 }  // namespace

@@ -20,14 +20,11 @@ std::vector<uint8_t> boing() {
     const double pitch = glide(520, 150, std::min(1.0, f * 1.6)) * (1 + 0.08 * wobble.sine(17));
     return spring.triangle(pitch) * decay(t, 0.2) * attack_release(t, 0.002, BOING_SECONDS, 0.05);
   });
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 std::vector<uint8_t> closing_line() {
-  Wave w = voices::spoken({"Until we meet again.", 18, 120, 3.0, 0x87});
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(voices::spoken({"Until we meet again.", 18, 120, 3.0, 0x87}));
 }
 
 KVD_SOUND("boing", boing);

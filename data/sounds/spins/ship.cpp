@@ -21,17 +21,14 @@ std::vector<uint8_t> ship_step() {
     const double whoosh = air.low(900 + 1800 * std::sin(M_PI * f)) * std::sin(M_PI * f);
     return 0.6 * whoosh + 0.35 * hum.triangle(glide(110, 82, f)) * attack_release(t, 0.006, STEP_SECONDS, 0.03);
   });
-  press(w, 2.0);
-  normalise(w, 0.8);
-  return encode_sound(w);
+  return finish_sound(w, 2.0);
 }
 
 std::vector<uint8_t> ship_log() {
   Wave chirp = synth(0.08, [o = Osc()](double t) mutable { return 0.6 * o.square(t < 0.04 ? 988 : 1319, 0.5); });
   Wave w = join(join(chirp, synth(0.1, [](double) { return 0.0; })),
                 voices::spoken({"Ship's log, Kestrel. Entry recorded.", 32, 135, 6.5, 0x5155}));
-  normalise(w);
-  return encode_sound(w);
+  return finish_sound(w);
 }
 
 KVD_SOUND("ssss", ship_step);

@@ -32,15 +32,10 @@ Wave bar(int bass, const int (&chord)[3], int bell) {
   });
 }
 
-std::vector<uint8_t> encoded(Wave w) {
-  normalise(w);
-  return encode_sound(w);
-}
-
-std::vector<uint8_t> open4() { return encoded(bar(38, {62, 66, 69}, 86)); }  // D
-std::vector<uint8_t> open5() { return encoded(bar(35, {59, 62, 66}, 83)); }  // B minor
-std::vector<uint8_t> open6() { return encoded(bar(31, {55, 59, 62}, 79)); }  // G
-std::vector<uint8_t> open7() { return encoded(bar(33, {57, 61, 64}, 81)); }  // A
+std::vector<uint8_t> open4() { return finish_sound(bar(38, {62, 66, 69}, 86)); }  // D
+std::vector<uint8_t> open5() { return finish_sound(bar(35, {59, 62, 66}, 83)); }  // B minor
+std::vector<uint8_t> open6() { return finish_sound(bar(31, {55, 59, 62}, 79)); }  // G
+std::vector<uint8_t> open7() { return finish_sound(bar(33, {57, 61, 64}, 81)); }  // A
 
 KVD_SOUND("open4", open4);
 KVD_SOUND("open5", open5);
