@@ -12,6 +12,8 @@
 namespace game {
 
 constexpr const char* PROGRESS_FILE = "misc2.kvd";
+// The launcher's scratch file: the report of the copy that loads a save.
+constexpr const char* COPY_REPORT_FILE = "misc3.kvd";
 constexpr const char* DELETE_PROGRESS_COMMAND = "del misc2.kvd > nul";
 constexpr int PROGRESS_RECORD_SIZE = 52;  // bytes
 constexpr int PROGRESS_RECORD_WORDS = 26;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "common/services.h"
 #include "engine/beam.h"
@@ -54,7 +55,30 @@ void read_save_name() {
   }
 }
 
+bool may_hold_a_save(const char* name) {
+  std::string host;
+  // A name that is no plain file name fails to open on its own.
+  if (!dos::host_name(name, host)) return true;
+  for (const char* own : {PROGRESS_FILE, COPY_REPORT_FILE}) {
+    std::string own_host;
+    if (dos::host_name(own, own_host) && own_host == host) return false;
+  }
+  if (!dos::file_exists(name)) return true;
+  // An existing file is replaced only when it is a record itself (an earlier save).
+  const int handle = dos::open_read(name);
+  if (handle < 0) return false;
+  const int32_t length = dos::file_length(handle);
+  dos::close_handle(handle);
+  return length == PROGRESS_RECORD_SIZE;
+}
+
 bool write_save_file(const char* name, const ProgressRecord& record) {
+  // A save never replaces the game's own files (a library, a program, the progress file): such
+  // a name fails as a file that may not be written.
+  if (!may_hold_a_save(name)) {
+    errno = EACCES;
+    return false;
+  }
   uint8_t bytes[PROGRESS_RECORD_SIZE];
   record_to_bytes(record, bytes);
   // Only a plain file name in the current directory: the files layer refuses any other name

@@ -47,16 +47,28 @@ void build_image_name(char out[IMAGE_NAME_MAX + 1], char digits[IMAGE_NAME_MAX +
 void load_image_into(uint8_t*& image, int16_t& width, int16_t& height, const char* library,
                      const char* name) {
   LevelState& l = level();
+  // A picture that cannot be had (missing, damaged, too large for memory) is no image: its
+  // buffer is null and its sizes 0, so nothing draws it and nothing uses sizes it never had.
+  image = nullptr;
+  width = height = 0;
   svc::kit_result = kit::pcx_read_library_header(library, name, l.header_buffer);
-  // A failed read leaves the header buffer as it was: the sizes are then the last picture's.
-  width = static_cast<int16_t>(header_word(l.header_buffer, imagelib::PCX_OFFSET_XMAX) -
-                               header_word(l.header_buffer, imagelib::PCX_OFFSET_XMIN) + 1);
-  height = static_cast<int16_t>(header_word(l.header_buffer, imagelib::PCX_OFFSET_YMAX) -
-                                header_word(l.header_buffer, imagelib::PCX_OFFSET_YMIN) + 1);
-  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &image,
-                                           kit::DISPLAY_TYPE_VGA, width, height);
-  svc::kit_result = kit::pcx_load_library_image(library, name, image);
-  width = static_cast<int16_t>(width + width % 2);
+  if (svc::kit_result != imagelib::KIT_OK) return;
+  const int16_t w = static_cast<int16_t>(header_word(l.header_buffer, imagelib::PCX_OFFSET_XMAX) -
+                                         header_word(l.header_buffer, imagelib::PCX_OFFSET_XMIN) + 1);
+  const int16_t h = static_cast<int16_t>(header_word(l.header_buffer, imagelib::PCX_OFFSET_YMAX) -
+                                         header_word(l.header_buffer, imagelib::PCX_OFFSET_YMIN) + 1);
+  uint8_t* buffer = nullptr;
+  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &buffer,
+                                           kit::DISPLAY_TYPE_VGA, w, h);
+  if (svc::kit_result != imagelib::KIT_OK || buffer == nullptr) return;
+  svc::kit_result = kit::pcx_load_library_image(library, name, buffer);
+  if (svc::kit_result != imagelib::KIT_OK) {
+    kit::pcx_free_buffer(buffer);
+    return;
+  }
+  image = buffer;
+  width = static_cast<int16_t>(w + w % 2);
+  height = h;
 }
 
 void free_image(uint8_t*& image) {

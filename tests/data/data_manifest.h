@@ -23,6 +23,7 @@ struct Picture {
   std::string name;
   Use use;
   int max_width = 0, max_height = 0;  // where the screen layout leaves only so much room (0: free)
+  bool own_palette = false;  // in a family's library, but shown with a palette of its own
 };
 
 enum class Family {

@@ -142,6 +142,7 @@ TEST(LevelPalette, EveryLevelPictureSharesTheCommonColours) {
   for (const auto& lib : manifest::libraries()) {
     if (lib.family != manifest::Family::LEVEL) continue;
     for (const auto& row : lib.pictures) {
+      if (row.own_palette) continue;
       const imagelib::Picture& p = picture(lib.file, row.name);
       ASSERT_GT(p.width, 0) << row.name;
       if (!first) {

@@ -9,6 +9,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
+#include "engine/sprites.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
@@ -83,14 +84,31 @@ TEST_F(ImageSetTest, AnOddWidthIsStoredRoundedUpOnceTheBufferIsMadeForTheTrueWid
   }
 }
 
-TEST_F(ImageSetTest, AMissingPictureKeepsTheSizesOfTheLastHeaderRead) {
-  engine::ImageSet<2> set{};
-  engine::load_set_image(set, 1, "./objs.kvd", "enem2.pcx");
-  engine::load_set_image(set, 2, "./objs.kvd", "nothing.pcx");
-  EXPECT_EQ(set.width[2], 10);
-  EXPECT_EQ(set.height[2], 10);
-  engine::free_set_image(set, 1);
-  engine::free_set_image(set, 2);
+TEST_F(ImageSetTest, APictureThatCannotBeHadIsNoImageOfSizeZero) {
+  // A header whose sizes would take more memory than there is, and a picture cut short.
+  imagelib::Picture huge = testkit::pattern_picture(8, 8, flat(1), testkit::grey_palette);
+  std::vector<uint8_t> huge_pcx = imagelib::encode_pcx(huge);
+  imagelib::write_le16(huge_pcx.data() + imagelib::PCX_OFFSET_YMAX, 32766);
+  std::vector<uint8_t> short_pcx = imagelib::encode_pcx(
+      testkit::pattern_picture(30, 30, [](int x, int y) { return x * 7 + y; }, testkit::grey_palette));
+  short_pcx.resize(short_pcx.size() / 2);
+  ASSERT_TRUE(imagelib::write_library(file("bad.kvd"), {picture_entry("enem2.pcx", 10, 10, flat(5)),
+                                                        {"huge.pcx", huge_pcx},
+                                                        {"short.pcx", short_pcx}}));
+  const uint32_t free_before = dos::far_largest_free();
+  for (const char* name : {"nothing.pcx", "huge.pcx", "short.pcx"}) {
+    SCOPED_TRACE(name);
+    engine::ImageSet<2> set{};
+    engine::load_set_image(set, 1, "./bad.kvd", "enem2.pcx");
+    engine::load_set_image(set, 2, "./bad.kvd", name);
+    EXPECT_EQ(set.image[2], nullptr);
+    EXPECT_EQ(set.width[2], 0);  // not the last header's sizes
+    EXPECT_EQ(set.height[2], 0);
+    EXPECT_EQ(engine::set_width(set, 2), 0);
+    engine::free_set_image(set, 1);
+    engine::free_set_image(set, 2);
+    EXPECT_EQ(dos::far_largest_free(), free_before);  // nothing kept, nothing lost
+  }
 }
 
 TEST_F(ImageSetTest, TheStageImagesAreTheSharedPicturesAndTheStagesOwnSets) {

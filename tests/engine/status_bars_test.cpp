@@ -110,4 +110,23 @@ TEST_F(BarsTest, BombsThreeTwoOneZeroKeepOneWordAndTheLastTwoLeaveTheBarAlone) {
   EXPECT_EQ(at(210, 14), SCREEN_FILL);
 }
 
+TEST_F(BarsTest, ADamagedRecordDrawsNoBarPastItsTrack) {
+  level().record.bombs = level().record.salt_shots = level().record.missiles = 32767;
+  level().record.energy = 32767;
+  engine::draw_ammo_bars();
+  EXPECT_EQ(engine::update_energy_bar(), 0);
+  for (int y = 14; y <= 17; ++y) {
+    // As full as 75 can make them: 37 words of colour and the cleared word after them.
+    EXPECT_EQ(run_of(35, y, 0xFC), 74);
+    EXPECT_EQ(run_of(123, y, 0x7D), 74);
+    EXPECT_EQ(run_of(210, y, 0x9B), 74);
+    EXPECT_EQ(at(286, y), SCREEN_FILL);
+  }
+  for (int y = 4; y <= 7; ++y) {
+    EXPECT_EQ(run_of(35, y, 0x06), 252);  // the whole track, and not a pixel past it
+    EXPECT_EQ(at(287, y), SCREEN_FILL);
+  }
+  EXPECT_EQ(at(35, 20), SCREEN_FILL);
+}
+
 }  // namespace

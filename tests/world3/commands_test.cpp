@@ -2,6 +2,8 @@
 // creature, F8 and F9, the typed codes, and the save's two halves (the typed name; the file
 // written, or refused for a name that is no plain file name here, or failed).
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -270,6 +272,40 @@ TEST_F(CommandsTest, ASaveFileIsAPlainFileNameHereHoldingTheRecord) {
   }
   EXPECT_FALSE(testkit::exists(file("adir/gamma")));
   EXPECT_FALSE(testkit::exists(scratch_->path() + "/../delta"));
+}
+
+TEST_F(CommandsTest, ASaveNeverReplacesTheGamesOwnFiles) {
+  game::ProgressRecord r{};
+  r.energy = 77;
+  const std::vector<uint8_t> library(4000, 0x70), program(9000, 0x7F), old_save(52, 3);
+  testkit::write_file(file("misc.kvd"), library);
+  testkit::write_file(file("vosp.ovl"), program);
+  testkit::write_file(file("quesdale.ovl"), program);
+  testkit::write_file(file("misc2.kvd"), old_save);  // the 99 just written
+  testkit::write_file(file("oldgame"), old_save);
+  struct Case {
+    const char* name;
+    const char* host_file;
+    bool saved;
+  };
+  for (const Case& c : {Case{"misc.kvd", "misc.kvd", false}, Case{"VOSP.OVL", "vosp.ovl", false},
+                        Case{"quesdale.ovl", "quesdale.ovl", false},
+                        Case{"misc2.kvd", "misc2.kvd", false}, Case{"MISC3.KVD", "misc3.kvd", false},
+                        Case{"oldgame", "oldgame", true}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<uint8_t> before = testkit::read_file(file(c.host_file));
+    errno = 0;
+    EXPECT_EQ(engine::write_save_file(c.name, r), c.saved);
+    const int error = errno;
+    const std::vector<uint8_t> after = testkit::read_file(file(c.host_file));
+    if (c.saved) {
+      ASSERT_EQ(after.size(), 52u);
+      EXPECT_NE(after, before);
+    } else {
+      EXPECT_EQ(after, before);  // untouched (or still not there)
+      EXPECT_EQ(error, EACCES);  // the report says the file may not be written
+    }
+  }
 }
 
 TEST_F(CommandsTest, AFileThatOpensOnlyForAppendingIsNoSave) {

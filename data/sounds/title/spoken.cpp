@@ -1,0 +1,100 @@
+#include "data/sounds/title/spoken.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "data/gen/rng.h"
+#include "data/gen/wav.h"
+
+namespace voices {
+namespace {
+
+using namespace datagen;
+
+constexpr double SILENCE = 0.02;
+
+// The synthesiser's recording of the line in a scratch file, or false when it is not there.
+bool speak(const Voice& voice, Wave& out) {
+  char dir[] = "/tmp/kvd-voice-XXXXXX";
+  if (!mkdtemp(dir)) return false;
+  const std::string text = std::string(dir) + "/line.txt", wav = std::string(dir) + "/line.wav";
+  if (std::FILE* f = std::fopen(text.c_str(), "w")) {
+    std::fputs(voice.line, f);
+    std::fclose(f);
+  }
+  const std::string command = "espeak-ng -v en-gb -p " + std::to_string(voice.pitch) + " -s " +
+                              std::to_string(voice.words_a_minute) + " -g 2 -w '" + wav + "' -f '" + text +
+                              "' > /dev/null 2>&1";
+  const bool ok = std::system(command.c_str()) == 0 && read_wav(wav, out);
+  std::remove(text.c_str());
+  std::remove(wav.c_str());
+  rmdir(dir);
+  return ok && !out.s.empty();
+}
+
+Wave trimmed(const Wave& in) {
+  size_t first = 0, last = in.s.size();
+  while (first < last && std::fabs(in.s[first]) < SILENCE) ++first;
+  while (last > first && std::fabs(in.s[last - 1]) < SILENCE) --last;
+  Wave out;
+  out.rate = in.rate;
+  out.s.assign(in.s.begin() + first, in.s.begin() + last);
+  return out;
+}
+
+Wave for_the_speaker(Wave w) {
+  normalise(w, 1.0);
+  const double a = std::exp(-2 * M_PI * 160 / w.rate);  // one-pole high-pass at 160 Hz
+  double prev_in = 0, prev_out = 0;
+  for (float& s : w.s) {
+    const double x = s;
+    prev_out = a * (prev_out + x - prev_in);
+    prev_in = x;
+    s = static_cast<float>(std::tanh(prev_out * 4.0) / std::tanh(4.0));
+  }
+  return w;
+}
+
+constexpr double VOWELS[][2] = {{730, 1090}, {530, 1840}, {300, 2250}, {570, 850}, {440, 1020}, {660, 1700}};
+
+Wave babble(const Voice& voice) {
+  Rng rng(voice.babble_seed);
+  Wave w;
+  const double base = 90 + voice.pitch;
+  for (int word = 0; word < 6; ++word) {
+    for (int s = rng.range(1, 3); s > 0; --s) {
+      Noise burst(rng.next());
+      w = join(w, synth(0.04, [&](double t) { return 0.5 * burst.low(3000) * decay(t, 0.015); }));
+      const auto& v = VOWELS[rng.range(0, 5)];
+      Osc glottis;
+      Resonator f1, f2;
+      const double length = rng.uniform(0.12, 0.22), pitch = base - word * 3 + rng.uniform(-6, 6);
+      w = join(w, synth(length, [&](double t) {
+        const double src = glottis.saw(pitch);
+        return (f1.run(src, v[0], 90) * 4 + f2.run(src, v[1], 120) * 2.5) * attack_release(t, 0.02, length, 0.04);
+      }));
+    }
+    w = join(w, synth(0.12, [](double) { return 0.0; }));
+  }
+  return w;
+}
+
+}  // namespace
+
+Wave spoken(const Voice& voice) {
+  Wave w;
+  if (speak(voice, w)) w = trimmed(resample(w, sample_rate(TICKS_8286_HZ)));
+  else w = babble(voice);
+  w = for_the_speaker(w);
+  const size_t limit = static_cast<size_t>(voice.max_seconds * w.rate);
+  if (w.s.size() > limit) w.s.resize(limit);
+  normalise(w);
+  return w;
+}
+
+}  // namespace voices

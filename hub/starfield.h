@@ -1,0 +1,23 @@
+// The view ahead of the ship: thirty star dots in two layers streaming outward from the middle,
+// passing stars that fly out from the aim point and grow as they go, and the steering that
+// turns the field and moves the aim point (the centre of the sights).
+#pragma once
+
+#include <cstdint>
+
+namespace hub {
+
+// Loads the three passing-star pictures, scatters the dots, clears the passing-star slots,
+// centres the aim point and stops the turn.
+void load_star_images();
+void free_star_images();
+// One starfield frame: the dots move, the view is cleared and drawn anew into the work buffer.
+void update_starfield();
+void move_and_draw_star_dots();
+void spawn_passing_star(int slot);
+void steer_up();
+void steer_down();
+void steer_left();
+void steer_right();
+
+}  // namespace hub

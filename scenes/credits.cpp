@@ -1,0 +1,60 @@
+#include "scenes/credits.h"
+
+#include <cstdio>
+
+#include "common/services.h"
+#include "common/sound_file_player.h"
+#include "platform/dos/console.h"
+#include "platform/dos/memory.h"
+#include "platform/dos/timing.h"
+#include "platform/kit/kit.h"
+#include "platform/machine/machine.h"
+#include "scenes/page_steps.h"
+
+namespace scenes {
+namespace {
+CreditsState g_state;
+}  // namespace
+
+CreditsState& credits_state() { return g_state; }
+
+void credits_main() {
+  CreditsState& s = g_state;
+  s = CreditsState{};
+  s.closing_sample = svc::load_whole_file(CREDITS_SAMPLE);
+  svc::busy_ptr->store(0);
+
+  // Text mode and back: the screen is cleared; the first page's palette serves all ten.
+  svc::kit_result = kit::pcx_set_display_type(kit::DISPLAY_TYPE_VGA);
+  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
+  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);
+  std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", 1);
+  svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, CREDITS_LIBRARY, s.page_name,
+                                                  svc::palette_buffer);
+  svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
+
+  for (int i = 1; i <= CREDITS_PAGES; ++i) {
+    std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", i);
+    svc::kit_result = kit::pcx_show_library_image(CREDITS_LIBRARY, s.page_name, 0, 0, 0);
+    if (i == CREDITS_PAGES) break;
+    // The player holds the credits until the sound has ended; a missing sound or player only
+    // leaves the sound out.
+    svc::play_sound_file(CREDITS_PAGE_SOUND, svc::SOUND_PLAYER_PATH);
+    dos::pause_seconds(CREDITS_PAGE_PAUSE_S);
+  }
+
+  for (int n = 0; n < CREDITS_CLOSING_PLAYS; ++n) play_sample_to_end(s.closing_sample);
+  // Keys typed during the pages are thrown away; those typed in the last pause stay waiting.
+  while (con::key_waiting()) con::read_key();
+  dos::pause_seconds(CREDITS_FINAL_PAUSE_S);
+  dos::far_free(s.closing_sample);
+  s.closing_sample = nullptr;
+}
+
+}  // namespace scenes
+
+int main() {
+  pc::machine_start();
+  scenes::credits_main();
+  return 0;
+}

@@ -1,0 +1,298 @@
+// The hub's modules in this process (a private virtual-clock machine, the hub's data copied
+// into a scratch directory): the command line, the keys and the demo letters, steering and its
+// limits, the energy rule, the hazards' hit times, the passing stars, the demo limit.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/random_numbers.h"
+#include "common/services.h"
+#include "hub/console.h"
+#include "hub/hazards.h"
+#include "hub/hub_main.h"
+#include "hub/hub_state.h"
+#include "hub/starfield.h"
+#include "platform/dos/console.h"
+#include "platform/dos/keys.h"
+#include "platform/dos/memory.h"
+#include "platform/dos/timing.h"
+#include "platform/machine/keyboard.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using hub::hub;
+
+class HubLogic : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { testkit::start_virtual_machine(); }
+  void SetUp() override {
+    ASSERT_NE(getcwd(old_cwd_, sizeof old_cwd_), nullptr);
+    scratch_ = std::make_unique<testkit::ScratchDir>();
+    for (const char* f : {"bridge.kvd", "insts.kvd", "astroids.kvd", "pods.kvd", "elecp.kvd", "regn.kvd", "hit", "sf34", "sf13"})
+      testkit::copy_from_game(f, scratch_->path());
+    ASSERT_EQ(chdir(scratch_->path().c_str()), 0);
+    hub::reset_hub();
+    hub::HubState& h = hub();
+    h.work_buffer = hub::load_fixed_image("./bridge.kvd", "blankv.pcx", 320, 200);
+    hub::reset_hub_state();
+    h.samples[hub::SAMPLE_HIT] = svc::load_whole_file("hit");
+    h.samples[hub::SAMPLE_LASER] = svc::load_whole_file("sf34");
+    h.samples[hub::SAMPLE_HUM] = svc::load_whole_file("sf13");
+    h.record.energy = h.record.energy_max = 100;
+    h.record.difficulty = 1;
+    hub::load_star_images();
+    hub::load_console_images();
+  }
+  void TearDown() override {
+    svc::wait_sample_end();
+    while (pc::key_available()) pc::key_pop();
+    hub::free_hub_samples();
+    hub::free_hub_images_and_write_progress();  // demo_mode below keeps the file out
+    ASSERT_EQ(chdir(old_cwd_), 0);
+  }
+  void stage(int16_t s) {
+    hub().stage = s;
+    hub::apply_stage_row();
+    if (hub().hazard_image_count > 0) hub::load_hazard_images();
+  }
+  char old_cwd_[4096] = {};
+  std::unique_ptr<testkit::ScratchDir> scratch_;
+};
+
+TEST(HubArguments, StageArmedAndDemoFromTheFirstCharacters) {
+  struct Case {
+    std::vector<std::string> args;
+    int16_t stage, armed, demo;
+  };
+  const std::vector<Case> cases = {
+      {{}, 0, 0, 0},          {{""}, 0, 0, 0},           {{"", ""}, 0, 0, 0},
+      {{"0", "1"}, 0, 1, 0},  {{"9", "1"}, 0, 1, 0},     {{"x"}, 0, 0, 0},
+      {{"5x", "1"}, 5, 1, 0}, {{"3", "1", "d"}, 3, 1, 1}, {{"3", "1", "D"}, 3, 1, 0},
+      {{"d"}, 0, 0, 0},       {{"1", "0", "demo"}, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> storage = c.args;
+    storage.insert(storage.begin(), "oru.ovl");
+    std::vector<char*> argv;
+    for (std::string& s : storage) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    hub::reset_hub();
+    hub::read_hub_arguments(static_cast<int>(storage.size()), argv.data());
+    EXPECT_EQ(hub().stage, c.stage) << storage.size();
+    EXPECT_EQ(hub().armed, c.armed);
+    EXPECT_EQ(hub().demo_mode, c.demo);
+  }
+}
+
+TEST(HubStageTable, RowsGiveTheCodesAndFramesOfEachFlight) {
+  const int16_t codes[] = {2, 5, 7, 10, 13, 15};
+  const int16_t arrival[] = {500, 500, 1500, 200, 1000, 2000};
+  const int16_t demo[] = {300, 300, 500, 100, 500, 500};
+  for (int16_t s = 0; s < hub::HUB_STAGE_COUNT; ++s) {
+    EXPECT_EQ(hub::hub_stage_entry(s).next_stage_code, codes[s]);
+    EXPECT_EQ(hub::hub_stage_entry(s).arrival_frame, arrival[s]);
+    EXPECT_EQ(hub::hub_stage_entry(s).demo_limit, demo[s]);
+  }
+}
+
+TEST_F(HubLogic, SteeringMovesTheAimPointAndTurnRatesUpToTheirLimits) {
+  for (int n = 1; n <= 10; ++n) {
+    hub::steer_right();
+    if (n == 6) {
+      EXPECT_EQ(hub().turn_x, -12);
+    }
+  }
+  EXPECT_EQ(hub().turn_x, -12);
+  EXPECT_EQ(hub().aim_x, 195);
+  for (int n = 0; n < 20; ++n) hub::steer_left();
+  EXPECT_EQ(hub().turn_x, 12);
+  EXPECT_EQ(hub().aim_x, 135);
+  for (int n = 0; n < 20; ++n) hub::steer_up();
+  EXPECT_EQ(hub().turn_y, -6);
+  EXPECT_EQ(hub().aim_y, 100);
+  for (int n = 0; n < 20; ++n) hub::steer_down();
+  EXPECT_EQ(hub().turn_y, 6);
+  EXPECT_EQ(hub().aim_y, 70);
+}
+
+TEST_F(HubLogic, KeysAndDemoLettersSteerFireAndQuit) {
+  hub().armed = 1;
+  struct Case {
+    uint8_t raw_key, second_byte, demo_key;
+    int16_t aim_x, aim_y, fire, stage_code, done;
+  };
+  const std::vector<Case> cases = {
+      {0, dos::SCAN_RIGHT, 0, 169, 85, 0, 0, 0},
+      {0, dos::SCAN_UP, 0, 165, 87, 0, 0, 0},
+      {0, 0, 'D', 165, 87, 0, 0, 0},    // "D" steers up
+      {0, 0, 'U', 165, 83, 0, 0, 0},    // "U" steers down
+      {0, 0, 'L', 161, 85, 0, 0, 0},
+      {0, 0, 'F', 165, 85, 1, 0, 0},
+      {' ', 0, 0, 165, 85, 1, 0, 0},
+      {0, 32, 0, 165, 85, 1, 0, 0},     // an extended key with scan code 32 fires too
+      {0, dos::SCAN_F10, 0, 165, 85, 0, 99, 1},
+      {'a', 0, 0, 165, 85, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << int(c.raw_key) << "/" << int(c.second_byte) << "/" << c.demo_key);
+    hub::load_star_images();
+    hub().fire_flag = hub().bolt_frame = 0;
+    hub().hub_done = 0;
+    hub().record.stage_code = 0;
+    if (c.raw_key == 0 && c.demo_key == 0) {  // an extended key: its 0 read, its scan code waiting
+      ASSERT_TRUE(pc::key_push(dos::key_word(c.second_byte, 0)));
+      ASSERT_EQ(con::read_key(), 0);
+    }
+    hub().raw_key = c.raw_key;
+    hub().demo_key = c.demo_key;
+    hub::dispatch_hub_key();
+    EXPECT_EQ(hub().aim_x, c.aim_x);
+    EXPECT_EQ(hub().aim_y, c.aim_y);
+    EXPECT_EQ(hub().fire_flag, c.fire);
+    EXPECT_EQ(hub().record.stage_code, c.stage_code);
+    EXPECT_EQ(hub().hub_done, c.done);
+  }
+}
+
+TEST_F(HubLogic, SpaceDoesNothingUnarmedOrWhileTheBoltsFly) {
+  hub().armed = 0;
+  hub().raw_key = ' ';
+  hub::dispatch_hub_key();
+  EXPECT_EQ(hub().fire_flag, 0);
+  hub().armed = 1;
+  hub().fire_flag = 1;
+  hub().bolt_frame = 4;
+  hub().raw_key = ' ';
+  hub::dispatch_hub_key();
+  EXPECT_EQ(hub().bolt_frame, 4) << "no second burst";
+  // The bolts fly eleven frames and then the key is free again.
+  for (int n = 5; n <= 11; ++n) hub::animate_laser_bolts();
+  EXPECT_EQ(hub().fire_flag, 1);
+  hub::animate_laser_bolts();
+  EXPECT_EQ(hub().fire_flag, 0);
+  EXPECT_EQ(hub().bolt_frame, 0);
+}
+
+TEST_F(HubLogic, AnEmptiedShieldCostsFiveEnergyAndUsedUpEnergyEndsTheFlight) {
+  struct Case {
+    int16_t energy, shield;
+    int16_t energy_after, shield_after, done;
+  };
+  const std::vector<Case> cases = {
+      {100, 0, 100, 0, 0},   // empty but not below 0: nothing happens
+      {100, -1, 95, 10, 0},  {7, -1, 2, 10, 0},  {2, -1, 100, -1, 1},
+      {5, -3, 100, -3, 1},
+  };
+  for (const Case& c : cases) {
+    hub().record.energy = c.energy;
+    hub().record.energy_max = 100;
+    hub().shield = c.shield;
+    hub().hub_done = 0;
+    hub::update_shield_gauge();
+    EXPECT_EQ(hub().record.energy, c.energy_after) << c.energy;
+    EXPECT_EQ(hub().shield, c.shield_after) << c.energy;
+    EXPECT_EQ(hub().hub_done, c.done) << c.energy;
+  }
+}
+
+TEST_F(HubLogic, UnshotHazardsHitAfterTheirSequences) {
+  struct Case {
+    int16_t stage;
+    int frames;
+    int16_t damage;
+  };
+  // Asteroids 25 frames after they start, pods 45, discharges 125, swoopers 28 at double damage.
+  const std::vector<Case> cases = {{2, 25, 3}, {4, 45, 3}, {1, 125, 3}, {5, 28, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stage);
+    hub::free_hazard_images();
+    stage(c.stage);
+    hub().record.difficulty = 3;
+    hub().shield = 10;
+    hub().hazard_slot_count = 1;
+    hub().hazard_active[1] = 0;
+    dos::srand(7);
+    hub::start_hazard(1);
+    hub().hazard_x[1] = 170;  // stays in the view
+    hub().hazard_y[1] = 90;
+    hub().hazard_dx[1] = hub().hazard_dy[1] = 0;
+    int hit_frame = 0;
+    for (int frame = 1; frame <= 200 && hit_frame == 0; ++frame) {
+      hub::fly_hazard(1);
+      if (hub().shield != 10) hit_frame = frame;
+    }
+    EXPECT_EQ(hit_frame, c.frames);
+    EXPECT_EQ(hub().shield, 10 - c.damage);
+  }
+}
+
+TEST_F(HubLogic, AHazardInsideTheSightsExplodesOnTheLastBoltFrames) {
+  stage(2);
+  hub().hazard_slot_count = 1;
+  hub::start_hazard(1);
+  hub().hazard_x[1] = static_cast<int16_t>(hub().aim_x + 21);
+  hub().hazard_y[1] = hub().aim_y;
+  hub().hazard_dx[1] = hub().hazard_dy[1] = 0;
+  hub().bolt_frame = 8;
+  hub::update_hazards();
+  EXPECT_EQ(hub().hazard_explosion[1], 0) << "bolt frame 8 does not reach the sights";
+  hub().hazard_x[1] = static_cast<int16_t>(hub().aim_x + 22);
+  hub().bolt_frame = 9;
+  hub::update_hazards();
+  EXPECT_EQ(hub().hazard_explosion[1], 0) << "the bounds are strict";
+  hub().hazard_x[1] = static_cast<int16_t>(hub().aim_x + 20);
+  hub().bolt_frame = 10;
+  hub::update_hazards();
+  EXPECT_EQ(hub().hazard_explosion[1], 2) << "hit, and its first explosion picture drawn";
+  hub().bolt_frame = 0;
+  for (int n = 0; n < 5; ++n) hub::update_hazards();
+  EXPECT_EQ(hub().hazard_explosion[1], 7);
+  hub::update_hazards();
+  EXPECT_EQ(hub().hazard_active[1], 0);
+  EXPECT_EQ(hub().hazard_explosion[1], 0);
+}
+
+TEST_F(HubLogic, PassingStarsComeInOneAFrameAndDotsDriftOutward) {
+  stage(1);  // up to ten passing stars
+  for (int n = 1; n <= 12; ++n) {
+    hub::update_starfield();
+    EXPECT_EQ(hub().passing_star_count, std::min(n, 10));
+  }
+  hub().turn_x = hub().turn_y = 0;
+  hub().dot_x[1] = 160;
+  hub().dot_y[1] = 85;
+  hub().dot_x[2] = 300;
+  hub().dot_y[2] = 100;
+  hub::move_and_draw_star_dots();
+  EXPECT_EQ(hub().dot_x[1], 159);
+  EXPECT_EQ(hub().dot_y[1], 84);
+  EXPECT_EQ(hub().dot_x[2], 304);
+  EXPECT_EQ(hub().dot_y[2], 101);
+}
+
+TEST_F(HubLogic, TheDemoLimitBringsTheApproachForward) {
+  stage(3);
+  hub().demo_mode = 1;
+  for (int n = 1; n <= 100; ++n) hub::step_hub_demo_autopilot();
+  EXPECT_EQ(hub().arrival_frame, 200);
+  EXPECT_EQ(hub().demo_frames, 100);
+  hub::step_hub_demo_autopilot();
+  EXPECT_EQ(hub().arrival_frame, 0);
+  EXPECT_EQ(hub().demo_frames, 0);
+  EXPECT_EQ(hub().demo_key, 0);
+}
+
+TEST_F(HubLogic, TheHubsFlushLeavesNoKeyAndZeroInRawKey) {
+  ASSERT_TRUE(pc::key_push(dos::words::F10));
+  ASSERT_TRUE(pc::key_push(dos::words::SPACE));
+  hub::flush_keyboard();
+  EXPECT_EQ(hub().raw_key, 0);
+  EXPECT_FALSE(pc::key_available());
+}
+
+}  // namespace
