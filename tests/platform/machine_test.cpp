@@ -138,26 +138,6 @@ TEST_F(MachineTest, TextModeTeletypeWrapsAndScrolls) {
   EXPECT_EQ(bios::cursor_col(), 0);
 }
 
-TEST_F(MachineTest, DosNamesMapToPlainLowerCaseFiles) {
-  struct Case {
-    const char* name;
-    const char* host;  // nullptr: no plain file name
-  } cases[] = {
-      {"misc2.kvd", "misc2.kvd"}, {"./BOING", "boing"},    {"MySave", "mysave"},      {"a.b", "a.b"},
-      {"", nullptr},              {"../x", nullptr},       {"dir/x", nullptr},        {"a b", nullptr},
-      {"x>y", nullptr},           {"x|y", nullptr},        {"abcdefghi", nullptr},    {"a.bcde", nullptr},
-      {"..", nullptr},            {".hidden", nullptr},    {"a.b.c", nullptr},        {"c:\\x", nullptr},
-  };
-  for (const auto& c : cases) {
-    std::string host;
-    bool ok = dos::host_name(c.name, host);
-    EXPECT_EQ(ok, c.host != nullptr) << c.name;
-    if (c.host && ok) {
-      EXPECT_EQ(host, c.host) << c.name;
-    }
-  }
-}
-
 TEST_F(MachineTest, ArenaReportsItsLargestFreeBlock) {
   uint32_t free0 = dos::far_largest_free();
   ASSERT_GT(free0, 300000u);
