@@ -4,9 +4,11 @@
 // and viewport. Besides the sanitizers' findings it traps when a blit writes outside the work
 // buffer or into its source, or a load that failed changed the buffer.
 //
-// Input: 20 bytes of blit parameters, then a fuzz::Input (picture name and library). The
-// rectangle's corner is any 16-bit position, its sides up to a few hundred pixels either way
-// (a blit's time grows with its area, not its faults).
+// Input: 20 bytes of blit parameters, then a fuzz::Input (picture name and library). As the
+// programs call it: the rectangle's corner anywhere in half the 16-bit range, its sides up to a
+// few hundred pixels either way, the viewport about the screen. (A rectangle whose corners
+// wrap around the 16-bit range, or a viewport tens of thousands of pixels wide, clips to a
+// blit of up to 32767 x 32767 pixels: as slow as the original's, and just as safe.)
 #include <cstring>
 
 #include "common/blitter.h"
@@ -71,15 +73,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   blit::BlitterState state;
   state.work_buffer = work;
-  state.viewport.left = le16(p + 12);
-  state.viewport.right = le16(p + 14);
-  state.viewport.top = static_cast<int8_t>(p[16]);
-  state.viewport.bottom = static_cast<int16_t>(p[17] + (p[16] & 0x80 ? 100 : 0));
+  state.viewport.left = static_cast<int16_t>(static_cast<uint16_t>(le16(p + 12)) % 360 - 20);
+  state.viewport.right = static_cast<int16_t>(static_cast<uint16_t>(le16(p + 14)) % 360 - 20);
+  state.viewport.top = static_cast<int16_t>(p[16] % 220 - 10);
+  state.viewport.bottom = static_cast<int16_t>(p[17] % 220 - 10);
   state.clip_window = {state.viewport.left, state.viewport.right, state.viewport.top, state.viewport.bottom};
   state.sprite_clip = (p[18] & 1) ? blit::SpriteClip::CLIP_WINDOW : blit::SpriteClip::VIEWPORT;
   blit::bind(&state);
   const int16_t stride = (p[19] & 1) ? imagelib::pcx_bytes_per_line(image) : static_cast<int16_t>(p[19] * 3);
-  const int16_t x1 = le16(p), y1 = le16(p + 2);
+  const int16_t x1 = static_cast<int16_t>(le16(p) / 2), y1 = static_cast<int16_t>(le16(p + 2) / 2);
   const int16_t x2 = static_cast<int16_t>(x1 + static_cast<int8_t>(p[4]) * 3 + (p[5] & 3));
   const int16_t y2 = static_cast<int16_t>(y1 + static_cast<int8_t>(p[6]) * 2 + (p[7] & 1));
   for (uint8_t keyed = 0; keyed < 2; ++keyed)

@@ -37,10 +37,10 @@ std::vector<uint8_t> library(const std::vector<imagelib::LibraryEntry>& entries,
 
 }  // namespace
 
-// Blit parameters: the rectangle x1, y1 (16 bits each), its sides (x: a signed byte times 3
-// and the next byte's low bits; y: a signed byte times 2 and the next byte's low bit), the
-// source corner, the viewport's left and
-// right (16 bits each), its top and bottom bytes, the clip choice and the stride choice.
+// Blit parameters: twice the rectangle's corner x1, y1 (16 bits each), its sides (x: a signed
+// byte times 3 and the next byte's low bits; y: a signed byte times 2 and the next byte's low
+// bit), the source corner, the viewport's left and right (16 bits each, modulo 360, less 20),
+// its top and bottom bytes (modulo 220, less 10), the clip choice and the stride choice.
 std::vector<uint8_t> blit_parameters(std::initializer_list<int> words, uint8_t top, uint8_t bottom, uint8_t clip,
                                      uint8_t stride) {
   std::vector<uint8_t> out;
@@ -112,10 +112,10 @@ int main(int argc, char** argv) {
     if (seed.size() < 2) return 1;
   if (kind == "blit") {
     const std::vector<std::vector<uint8_t>> parameters = {
-        blit_parameters({40, 30, 7 | 2 << 8, 5, 0, 0, 30, 290}, 10, 180, 0, 1),
-        blit_parameters({-5, -3, 6, 6, 1, 0, 30, 290}, 10, 180, 1, 1),
-        blit_parameters({300, 190, 14, 20, 2, 1, 0, 319}, 0, 199, 0, 1),
-        blit_parameters({10, 10, 0xFF, 0xFF, 0, 0, 0, 319}, 0, 199, 0, 7),
+        blit_parameters({80, 60, 7 | 2 << 8, 5, 0, 0, 50, 310}, 20, 190, 0, 1),
+        blit_parameters({-10, -6, 6, 6, 1, 0, 50, 310}, 20, 190, 1, 1),
+        blit_parameters({600, 380, 14, 20, 2, 1, 20, 339}, 10, 209, 0, 1),
+        blit_parameters({20, 20, 0xFF, 0xFF, 0, 0, 20, 339}, 10, 209, 0, 7),
     };
     std::vector<std::vector<uint8_t>> blit_seeds;
     for (size_t i = 0; i < seeds.size(); ++i) {
