@@ -5,17 +5,87 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 
 namespace dos {
+namespace {
+
+constexpr size_t NAME_CHARS = 8;
+constexpr size_t EXTENSION_CHARS = 3;
+
+// The names DOS gives its character devices; a file of one of these names cannot exist.
+constexpr const char* DEVICE_NAMES[] = {"con",  "nul",  "prn",  "aux",  "clock$", "com1",
+                                        "com2", "com3", "com4", "lpt1", "lpt2",   "lpt3"};
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The name part (before the dot) of a DOS name, lower case, with a leading "./" dropped.
+std::string name_part(const char* dos_name) {
+  std::string name(dos_name ? dos_name : "");
+  if (name.rfind("./", 0) == 0) name.erase(0, 2);
+  return lower(name.substr(0, name.find('.')));
+}
+
+bool is_regular(const struct stat& st) { return S_ISREG(st.st_mode); }
+
+// Host flags for a stream mode ("rb", "w+b", ...); false for a mode the run time lacks.
+bool open_flags(const char* mode, int& flags) {
+  std::string m;
+  for (const char* p = mode; *p; ++p)
+    if (*p != 'b') m += *p;
+  if (m == "r") flags = O_RDONLY;
+  else if (m == "w") flags = O_WRONLY | O_CREAT | O_TRUNC;
+  else if (m == "a") flags = O_WRONLY | O_CREAT | O_APPEND;
+  else if (m == "r+") flags = O_RDWR;
+  else if (m == "w+") flags = O_RDWR | O_CREAT | O_TRUNC;
+  else if (m == "a+") flags = O_RDWR | O_CREAT | O_APPEND;
+  else return false;
+  return true;
+}
+
+// Open a DOS name's host file with the flags; -1 (errno set) when the name is no plain file
+// name, or something other than a regular file is there. A pipe is opened without waiting for
+// its other end, then refused.
+int open_regular(const char* name, int flags) {
+  std::string host;
+  if (!host_name(name, host)) return -1;
+  struct stat st {};
+  if (::stat(host.c_str(), &st) == 0 && !is_regular(st)) {
+    errno = EACCES;
+    return -1;
+  }
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &st) != 0 || !is_regular(st)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
+
+bool is_device_name(const char* dos_name) {
+  const std::string base = name_part(dos_name);
+  for (const char* device : DEVICE_NAMES)
+    if (base == device) return true;
+  return false;
+}
 
 bool host_name(const char* dos_name, std::string& host) {
+  errno = ENOENT;
   if (!dos_name) return false;
   std::string name(dos_name);
   if (name.rfind("./", 0) == 0) name.erase(0, 2);
-  if (name.empty() || name.size() > 12) return false;
+  if (name.empty()) return false;
   size_t dot = std::string::npos;
   for (size_t i = 0; i < name.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(name[i]);
@@ -25,23 +95,20 @@ bool host_name(const char* dos_name, std::string& host) {
       dot = i;
     }
   }
-  // 8.3: at most eight characters before the dot and three after it.
-  size_t base = dot == std::string::npos ? name.size() : dot;
-  size_t ext = dot == std::string::npos ? 0 : name.size() - dot - 1;
-  if (base > 8 || ext > 3) return false;
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  host = name;
+  if (is_device_name(name.c_str())) {
+    errno = EACCES;
+    return false;
+  }
+  // 8.3 as DOS cuts it: the first eight characters of the name and three of the extension.
+  std::string base = name.substr(0, std::min(dot, name.size()));
+  std::string extension = dot == std::string::npos ? "" : name.substr(dot + 1);
+  if (base.size() > NAME_CHARS) base.resize(NAME_CHARS);
+  if (extension.size() > EXTENSION_CHARS) extension.resize(EXTENSION_CHARS);
+  host = lower(extension.empty() ? base : base + "." + extension);
   return true;
 }
 
-int open_read(const char* name) {
-  std::string host;
-  if (!host_name(name, host)) {
-    errno = ENOENT;
-    return -1;
-  }
-  return ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-}
+int open_read(const char* name) { return open_regular(name, O_RDONLY); }
 
 int32_t file_length(int handle) {
   struct stat st {};
@@ -69,16 +136,23 @@ void close_handle(int handle) {
 }
 
 std::FILE* open_stream(const char* name, const char* mode) {
-  std::string host;
-  if (!host_name(name, host)) {
-    errno = ENOENT;
+  int flags = 0;
+  if (!open_flags(mode, flags)) {
+    errno = EINVAL;
     return nullptr;
   }
+  int fd = open_regular(name, flags);
+  if (fd < 0) return nullptr;
   std::string host_mode;
   for (const char* p = mode; *p; ++p)
     if (*p != 'b') host_mode += *p;
-  host_mode += "e";  // not inherited by spawned programs
-  return std::fopen(host.c_str(), host_mode.c_str());
+  std::FILE* f = ::fdopen(fd, host_mode.c_str());
+  if (!f) {
+    int error = errno;
+    ::close(fd);
+    errno = error;
+  }
+  return f;
 }
 
 bool file_exists(const char* name) {
@@ -89,14 +163,21 @@ bool file_exists(const char* name) {
 
 bool remove_file(const char* name) {
   std::string host;
+  struct stat st {};
   if (!host_name(name, host)) return false;
+  if (::stat(host.c_str(), &st) == 0 && !is_regular(st)) {
+    errno = EACCES;
+    return false;
+  }
   return ::unlink(host.c_str()) == 0;
 }
 
 bool replace_file(const char* name, const void* data, size_t size) {
   std::string host;
-  if (!host_name(name, host)) {
-    errno = ENOENT;
+  struct stat st {};
+  if (!host_name(name, host)) return false;
+  if (::stat(host.c_str(), &st) == 0 && !is_regular(st)) {
+    errno = EACCES;
     return false;
   }
   std::string scratch = "." + host + ".new";

@@ -1,7 +1,14 @@
-// Files: plain files in the current directory only. A DOS name ("misc2.kvd", "./boing",
-// "MYSAVE") maps to the host file of the same name in lower case; a name with a directory part,
-// "..", a blank, one of the characters DOS forbids in a name, or more than 12 characters is no
-// file at all (opens fail as for a file that cannot be found or created).
+// Files: plain files in the current directory only, under DOS names. A DOS name ("misc2.kvd",
+// "./boing", "MYSAVE") maps to the host file of the same name in lower case, shortened as DOS
+// shortens it: a name part past eight characters and an extension past three are cut
+// ("abcdefghij.text" is "abcdefgh.tex"), a dot with nothing after it is dropped. Never a host
+// file, so every open, creation, removal or spawn of one fails (errno EACCES for a device or
+// something that is not a regular file, ENOENT for the rest):
+//   - a device name: CON, NUL, PRN, AUX, CLOCK$, COM1..COM4, LPT1..LPT3, in any case, with or
+//     without an extension;
+//   - a name with a directory part, "..", a leading dot, two dots, a blank, or one of the
+//     characters DOS forbids in a name;
+//   - a host directory, pipe or device found under the name.
 #pragma once
 
 #include <cstdint>
@@ -10,17 +17,21 @@
 
 namespace dos {
 
-// The host path for a DOS name, or false when the name is not a plain file name.
+// The host path for a DOS name, or false when the name is not a plain file name (errno set as
+// above).
 bool host_name(const char* dos_name, std::string& host);
+// True for a DOS device name, whatever its case and extension ("nul", "Con.txt", "LPT1").
+bool is_device_name(const char* dos_name);
 
 // Handle-based access.
-int open_read(const char* name);          // handle, or -1
+int open_read(const char* name);          // handle of a regular file, or -1
 int32_t file_length(int handle);
 // One read of count bytes; the number read, 0 on an error.
 uint16_t read_block(int handle, void* buffer, uint16_t count);
 void close_handle(int handle);
 
-// Stream access, modes "rb", "wb", "ab", "w+b". nullptr on failure (errno set).
+// Stream access, modes "rb", "wb", "ab", "r+b", "w+b", "a+b". nullptr on failure (errno set);
+// a name that is no regular file is refused before anything is created or truncated.
 std::FILE* open_stream(const char* name, const char* mode);
 
 bool file_exists(const char* name);

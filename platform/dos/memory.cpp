@@ -1,6 +1,7 @@
 // The conventional-memory arena.
 #include "platform/dos/memory.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +37,11 @@ void init_arena() {
   if (free_bytes < 4096) free_bytes = 4096;
   g_arena_bytes = static_cast<uint32_t>(free_bytes) / PARAGRAPH * PARAGRAPH;
   g_arena = static_cast<uint8_t*>(std::aligned_alloc(PARAGRAPH, g_arena_bytes));
+  if (!g_arena) {
+    // Without its conventional memory no program can run: say so and end.
+    std::fprintf(stderr, "kvd: the host has no memory for the %u-byte conventional-memory arena\n", g_arena_bytes);
+    std::exit(1);
+  }
   std::memset(g_arena, 0, g_arena_bytes);
   auto* first = reinterpret_cast<BlockHeader*>(g_arena);
   *first = {BLOCK_MAGIC, g_arena_bytes / PARAGRAPH - 1, 0, 0};

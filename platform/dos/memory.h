@@ -1,7 +1,8 @@
 // Far memory: blocks from an emulated conventional-memory arena, paragraph-grained with a header
 // per block like DOS's, so that the largest free block is a real figure. The arena holds what
 // DOS and the programs resident below this one in the chain leave free. A failed allocation
-// returns nullptr.
+// returns nullptr. When the host cannot give the arena itself, the program ends at its first
+// use of far memory with a message on standard error and status 1.
 #pragma once
 
 #include <cstdint>

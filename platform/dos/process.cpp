@@ -17,6 +17,7 @@
 
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/frontend/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/machine.h"
@@ -33,11 +34,20 @@ constexpr int64_t CHILD_QUIT_GRACE_NS = 3000000000;
 int spawn_wait(const char* file, const std::vector<const char*>& argv) {
   pc::machine_check_quit();
   std::string host;
-  struct stat st {};
-  if (!host_name(file, host) || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(host.c_str(), X_OK) != 0)
+  const bool named = host_name(file, host);
+  const std::string listed = named ? host : std::string(file ? file : "");
+  std::vector<std::string> listed_args(argv.size() > 1 ? argv.begin() + 1 : argv.end(), argv.end());
+  auto not_started = [&] {
+    pc::capture_program_started(listed, listed_args);
+    pc::capture_program_not_started(listed);
     return -1;
+  };
+  struct stat st {};
+  if (!named || stat(host.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(host.c_str(), X_OK) != 0)
+    return not_started();
   // A sound of ours still playing ends before the child takes the machine.
   if (pc::own_timer_handler_installed()) pc::wait_own_timer_handler_gone();
+  pc::machine_check_quit();
   pc::clock_sync();
   std::string path = "./" + host;
   std::vector<char*> args;
@@ -45,12 +55,13 @@ int spawn_wait(const char* file, const std::vector<const char*>& argv) {
   for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i]));
   args.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return -1;
-  // Wait for the child; once the window has been closed, give it a moment to end by itself.
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return not_started();
+  pc::capture_program_started(listed, listed_args);
+  // Wait for the child; once the chain is ending, give it a moment to end by itself.
   pc::MachineState& m = *pc::machine();
   int64_t quit_seen_at = 0;
+  int status = 0;
   for (;;) {
-    int status = 0;
     pid_t r = waitpid(pid, &status, WNOHANG);
     if (r == pid || (r < 0 && errno != EINTR)) break;
     uint32_t seen = m.events.load();
@@ -61,8 +72,9 @@ int spawn_wait(const char* file, const std::vector<const char*>& argv) {
     }
     pc::machine_wait_event(seen, CHILD_POLL_NS);
   }
-  pc::machine_check_quit();
   pc::clock_sync();
+  pc::capture_program_ended(listed, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
+  pc::machine_check_quit();
   return 0;
 }
 

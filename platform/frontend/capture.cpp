@@ -86,9 +86,11 @@ bool write_png(const std::string& path, const ScreenImage& image) {
 void capture_snap(const std::string& name) {
   std::string path = capture_path((name + ".png").c_str());
   if (path.empty()) return;
+  const MachineState& m = *machine();
   ScreenImage image;
-  render_screen(*machine(), image, true);
+  render_screen(m, image, true);
   write_png(path, image);
+  if (m.video_mode == MODE_TEXT) write_text_screen(capture_path((name + ".txt").c_str()), m);
 }
 
 void capture_start() {
@@ -96,6 +98,7 @@ void capture_start() {
   if (!m.capture_dir[0]) return;
   std::error_code ignored;
   std::filesystem::create_directories(m.capture_dir, ignored);
+  capture_programs_start();
   int fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd >= 0) {
     uint8_t header[WAV_HEADER_SIZE];

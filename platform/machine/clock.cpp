@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -46,9 +47,39 @@ void count_bios_ticks(MachineState& m, uint64_t n) {
   m.bios_ticks = static_cast<uint32_t>(total);
 }
 
+// The virtual clock's limit in clocks (KVD_TIME_LIMIT seconds, the same in every program of
+// the chain: they share the environment).
+uint64_t time_limit_clocks() {
+  static const uint64_t limit = [] {
+    double seconds = DEFAULT_TIME_LIMIT_SECONDS;
+    if (const char* v = std::getenv("KVD_TIME_LIMIT"); v && *v) {
+      char* end = nullptr;
+      double x = std::strtod(v, &end);
+      if (end && *end == 0 && x > 0 && x < 1e9) seconds = x;
+    }
+    return static_cast<uint64_t>(seconds * PIT_CLOCK_HZ);
+  }();
+  return limit;
+}
+
+// The run has reached the limit: the chain ends (said once, by the program that got there).
+void time_limit_reached() {
+  if (machine_quit_status() >= 0) return;
+  std::fprintf(stderr, "kvd: the run reached its time limit of %g s of machine time (KVD_TIME_LIMIT); the chain ends with status %d\n",
+               static_cast<double>(time_limit_clocks()) / PIT_CLOCK_HZ, TIME_LIMIT_STATUS);
+  machine_request_quit(TIME_LIMIT_STATUS);
+}
+
 // Virtual clock: move to `until`, delivering interrupts and script events at their moments.
+// Machine time never passes the time limit; reaching it ends the chain.
 void advance_virtual(MachineState& m, uint64_t until) {
   std::lock_guard<std::recursive_mutex> guard(g_interrupt_lock);
+  const bool limited = until >= time_limit_clocks();
+  if (limited) until = time_limit_clocks();
+  if (limited && m.virtual_now.load() >= until) {
+    time_limit_reached();
+    return;
+  }
   for (;;) {
     uint64_t event_at = next_script_time();
     // Long stretches go in pieces of a second so the speaker capture keeps up with its ring.
@@ -61,6 +92,7 @@ void advance_virtual(MachineState& m, uint64_t until) {
     if (stop == event_at) deliver_script_until(event_at);
     if (stop >= until) break;
   }
+  if (limited) time_limit_reached();
 }
 
 uint64_t env_u64(const char* name, uint64_t fallback) {
@@ -137,6 +169,7 @@ void clock_spend_ns(uint64_t ns) {
   MachineState& m = *machine();
   if (m.clock_kind == ClockKind::VIRTUAL) {
     advance_virtual(m, m.virtual_now.load() + ns_to_clocks(ns));
+    machine_check_quit();
     return;
   }
   int64_t now = host_monotonic_ns() - m.epoch_ns;
@@ -158,6 +191,7 @@ void clock_poll() {
   MachineState& m = *machine();
   if (m.clock_kind == ClockKind::VIRTUAL) {
     advance_virtual(m, m.virtual_now.load() + ns_to_clocks(POLL_COST_NS));
+    machine_check_quit();
     return;
   }
   // Polls add up; once they are a millisecond ahead of the host, sleep until something happens

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/machine/machine.h"
 
 #include "platform/machine/pc.h"
 
@@ -25,8 +28,21 @@ void deliver_script_until(uint64_t until);
 // When the next script event is due (UINT64_MAX when none).
 uint64_t next_script_time();
 
-// Read KVD_KEYS into the machine (the creator, at creation). Exits with a message naming the
-// line on an error.
+// A key script read into its events, in the order of their moments, and the snap names they
+// point into.
+struct ParsedScript {
+  std::vector<ScriptEvent> events;
+  std::string names;
+};
+// Times past this many seconds are refused (about 24 years of machine time).
+constexpr double SCRIPT_MAX_SECONDS = 1e9;
+// Read a key script's text. False with the error ("line 3: unknown key 'Fx1'") when a line is
+// wrong, there are more than SCRIPT_MAX_EVENTS events (a repeat counts each press; reading stops
+// there) or the snap names pass SCRIPT_NAME_POOL bytes.
+bool parse_key_script(const std::string& text, ParsedScript& out, std::string& error);
+
+// Read KVD_KEYS into the machine (the creator, at creation). Exits with status 2 and a message
+// naming the line on an error.
 void load_key_script(MachineState& m, const std::string& path);
 // The key word for a script key name ("F1", "Shift+F2", "Alt+199", "a", ...); false if unknown.
 bool script_key_word(const std::string& name, uint16_t& word);

@@ -118,19 +118,17 @@ bool script_key_word(const std::string& name, uint16_t& word) {
   return false;
 }
 
-void load_key_script(MachineState& m, const std::string& path) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "KVD_KEYS: cannot read %s\n", path.c_str());
-    std::exit(2);
-  }
-  std::vector<ScriptEvent> events;
-  std::string line, names;
+bool parse_key_script(const std::string& text, ParsedScript& out, std::string& error) {
+  out = ParsedScript{};
+  std::istringstream in(text);
+  std::string line;
   int line_number = 0;
   auto fail = [&](const std::string& why) {
-    std::fprintf(stderr, "KVD_KEYS: %s line %d: %s\n", path.c_str(), line_number, why.c_str());
-    std::exit(2);
+    error = (line_number ? "line " + std::to_string(line_number) + ": " : std::string()) + why;
+    out = ParsedScript{};
+    return false;
   };
+  auto too_many = [&] { return out.events.size() > SCRIPT_MAX_EVENTS; };
   while (std::getline(in, line)) {
     ++line_number;
     auto hash = line.find('#');
@@ -140,54 +138,74 @@ void load_key_script(MachineState& m, const std::string& path) {
     if (!(fields >> seconds_text)) continue;
     char* end = nullptr;
     double seconds = std::strtod(seconds_text.c_str(), &end);
-    if (!end || *end || seconds < 0 || !std::isfinite(seconds)) fail("bad time '" + seconds_text + "'");
+    // Beyond a few years of machine time a moment no longer fits the clock's count.
+    if (!end || *end || !(seconds >= 0 && seconds <= SCRIPT_MAX_SECONDS)) return fail("bad time '" + seconds_text + "'");
     // A key is the rest of the line's first field; a lone blank is written "Space".
-    if (!(fields >> key)) fail("no key after the time");
+    if (!(fields >> key)) return fail("no key after the time");
     uint64_t at = static_cast<uint64_t>(std::llround(seconds * PIT_CLOCK_HZ));
     if (key == "snap") {
       std::string name;
-      if (!(fields >> name)) fail("snap needs a name");
+      if (!(fields >> name)) return fail("snap needs a name");
       for (char c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') fail("bad snap name '" + name + "'");
-      if (names.size() + name.size() + 1 > SCRIPT_NAME_POOL) fail("too many snap names");
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') return fail("bad snap name '" + name + "'");
+      if (out.names.size() + name.size() + 1 > SCRIPT_NAME_POOL) return fail("too many snap names");
       ScriptEvent e{};
       e.at_clock = at;
       e.kind = ScriptEventKind::SNAP;
-      e.name_offset = static_cast<uint16_t>(names.size());
-      names += name;
-      names += '\0';
-      events.push_back(e);
+      e.name_offset = static_cast<uint16_t>(out.names.size());
+      out.names += name;
+      out.names += '\0';
+      out.events.push_back(e);
+      if (too_many()) break;
       continue;
     }
     long repeat = 1;
     auto star = key.rfind('*');
     if (star != std::string::npos && star > 0) {
-      if (!parse_number(key.substr(star + 1), repeat) || repeat < 1) fail("bad repeat in '" + key + "'");
+      if (!parse_number(key.substr(star + 1), repeat) || repeat < 1) return fail("bad repeat in '" + key + "'");
       key = key.substr(0, star);
     }
     uint16_t word = 0;
-    if (!script_key_word(key, word)) fail("unknown key '" + key + "'");
+    if (!script_key_word(key, word)) return fail("unknown key '" + key + "'");
     // N presses as a held key gives them: the first at once, the next after the typematic
     // delay, then at the typematic rate.
     double t = seconds;
-    for (long i = 0; i < repeat; ++i) {
+    for (long i = 0; i < repeat && !too_many(); ++i) {
       ScriptEvent e{};
       e.at_clock = static_cast<uint64_t>(std::llround(t * PIT_CLOCK_HZ));
       e.kind = ScriptEventKind::KEY;
       e.key_word = word;
-      events.push_back(e);
+      out.events.push_back(e);
       t += (i == 0) ? typematic_delay_ms() / 1000.0 : 1.0 / typematic_rate_per_second();
     }
+    if (too_many()) break;
   }
-  if (events.size() > SCRIPT_MAX_EVENTS) {
+  if (too_many()) {
     line_number = 0;
-    fail("more than " + std::to_string(SCRIPT_MAX_EVENTS) + " events");
+    return fail("more than " + std::to_string(SCRIPT_MAX_EVENTS) + " events");
   }
-  std::stable_sort(events.begin(), events.end(),
+  std::stable_sort(out.events.begin(), out.events.end(),
                    [](const ScriptEvent& a, const ScriptEvent& b) { return a.at_clock < b.at_clock; });
-  std::copy(events.begin(), events.end(), m.script);
-  std::memcpy(m.script_names, names.data(), names.size());
-  m.script_count = static_cast<int32_t>(events.size());
+  return true;
+}
+
+void load_key_script(MachineState& m, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "KVD_KEYS: cannot read %s\n", path.c_str());
+    std::exit(2);
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  ParsedScript script;
+  std::string error;
+  if (!parse_key_script(text.str(), script, error)) {
+    std::fprintf(stderr, "KVD_KEYS: %s %s\n", path.c_str(), error.c_str());
+    std::exit(2);
+  }
+  std::copy(script.events.begin(), script.events.end(), m.script);
+  std::memcpy(m.script_names, script.names.data(), script.names.size());
+  m.script_count = static_cast<int32_t>(script.events.size());
   m.script_next = 0;
 }
 

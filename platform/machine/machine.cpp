@@ -17,6 +17,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "platform/frontend/capture.h"
 #include "platform/frontend/frontend.h"
@@ -129,7 +130,30 @@ MachineState* create_machine() {
   return m;
 }
 
-void end_of_program() {
+// The creator's file name and arguments, as its command line gave them (the file without its
+// directory).
+std::vector<std::string> own_command_line() {
+  std::vector<std::string> words;
+  std::FILE* f = std::fopen("/proc/self/cmdline", "rb");
+  if (!f) return words;
+  std::string word;
+  int c;
+  while ((c = std::fgetc(f)) != EOF) {
+    if (c) {
+      word += static_cast<char>(c);
+    } else {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  std::fclose(f);
+  if (!words.empty()) words[0] = words[0].substr(words[0].rfind('/') + 1);
+  return words;
+}
+
+std::string g_own_file;
+
+void end_of_program(int status, void*) {
   if (g_ended || !g_machine) return;
   g_ended = true;
   MachineState& m = *g_machine;
@@ -142,6 +166,7 @@ void end_of_program() {
   m.chain_depth.fetch_sub(1);
   machine_notify();  // the parent waiting in its spawn
   if (g_creator) {
+    capture_program_ended(g_own_file, status);
     capture_snap("final");
     capture_finish();
     if (g_frontend) g_frontend->stop();
@@ -149,11 +174,12 @@ void end_of_program() {
   }
 }
 
-void on_terminate_signal(int) {
-  if (g_machine) {
-    g_machine->quit_requested.store(1);
-    machine_notify();
-  }
+// SIGTERM, SIGINT or SIGHUP to any program ends the whole chain, each program at its next wait
+// or poll and through its exit steps, with 128 + the signal. A second one ends the program at
+// once, as it would without this handler.
+void on_terminate_signal(int signal_number) {
+  std::signal(signal_number, SIG_DFL);
+  machine_request_quit(128 + signal_number);
 }
 
 }  // namespace
@@ -178,13 +204,17 @@ void machine_start() {
   g_depth = m->chain_depth.fetch_add(1);
   if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = getpid();
   g_code_segment = static_cast<uint16_t>(m->next_code_segment.fetch_add(0x100));
-  std::atexit(end_of_program);
+  on_exit(end_of_program, nullptr);
+  for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal_number, on_terminate_signal);
   if (g_creator) {
-    std::signal(SIGTERM, on_terminate_signal);
-    std::signal(SIGHUP, on_terminate_signal);
     const char* keys = std::getenv("KVD_KEYS");
     if (keys && *keys) load_key_script(*m, keys);
     capture_start();
+    std::vector<std::string> command = own_command_line();
+    if (!command.empty()) {
+      g_own_file = command[0];
+      capture_program_started(g_own_file, std::vector<std::string>(command.begin() + 1, command.end()));
+    }
     if (m->video_kind == VideoKind::SDL) g_frontend = make_sdl_frontend();
     if (!g_frontend) {
       m->video_kind = VideoKind::NONE;
@@ -196,7 +226,7 @@ void machine_start() {
 
 void machine_exit(int status) { std::exit(status); }
 
-void machine_exit_steps_before_libraries() { std::atexit(end_of_program); }
+void machine_exit_steps_before_libraries() { on_exit(end_of_program, nullptr); }
 
 void shared_lock() {
   int rc = pthread_mutex_lock(&g_machine->shared_lock);
@@ -221,8 +251,23 @@ void machine_wait_event(uint32_t seen_events, int64_t timeout_ns) {
   syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m->events), FUTEX_WAIT, seen_events, &ts, nullptr, 0);
 }
 
+void machine_request_quit(int status) {
+  MachineState* m = g_machine;
+  if (!m) return;
+  int32_t running = 0;
+  m->quit_requested.compare_exchange_strong(running, status + 1);
+  machine_notify();
+}
+
+int machine_quit_status() {
+  int32_t q = g_machine ? g_machine->quit_requested.load(std::memory_order_relaxed) : 0;
+  return q ? q - 1 : -1;
+}
+
 void machine_check_quit() {
-  if (g_machine && g_machine->quit_requested.load(std::memory_order_relaxed)) std::exit(0);
+  // Not again while the exit steps run (a wait in them returns once the chain is ending).
+  int status = machine_quit_status();
+  if (status >= 0 && !g_ended) std::exit(status);
 }
 
 int64_t host_monotonic_ns() {

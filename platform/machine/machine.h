@@ -41,6 +41,11 @@ constexpr uint32_t SPEAKER_RING_BITS = 16;       // 65536 slots, about 3.95 s
 constexpr uint32_t SPEAKER_RING_SIZE = 1u << SPEAKER_RING_BITS;
 constexpr uint8_t SPEAKER_SILENT = 0xFF;         // gate off: the cone rests
 
+// The virtual clock's limit (KVD_TIME_LIMIT seconds of machine time): a headless run that passes
+// it ends the chain with this status.
+constexpr double DEFAULT_TIME_LIMIT_SECONDS = 3600;
+constexpr int TIME_LIMIT_STATUS = 124;
+
 constexpr int SCRIPT_MAX_EVENTS = 8192;
 constexpr int SCRIPT_NAME_POOL = 16384;
 
@@ -63,7 +68,7 @@ struct MachineState {
   int32_t creator_pid;
   ClockKind clock_kind;
   VideoKind video_kind;
-  std::atomic<int32_t> quit_requested;   // the window was closed: every program of the chain ends
+  std::atomic<int32_t> quit_requested;   // 0, or 1 + the status every program of the chain ends with
   std::atomic<uint32_t> events;          // futex word: bumped on keys, sound ends, quit
   std::atomic<int32_t> chain_depth;      // programs alive in the spawn chain
   std::atomic<uint32_t> next_code_segment;
@@ -154,7 +159,16 @@ void machine_notify();
 // Sleep until machine_notify() or the timeout (nanoseconds), whichever first.
 void machine_wait_event(uint32_t seen_events, int64_t timeout_ns);
 
-// When the window has been closed, end this program at once (called from every wait and poll).
+// End the whole chain: every program ends at its next wait or poll (through its exit steps) with
+// the status. Closing the window asks for 0, a terminating signal for 128 + the signal, the
+// virtual clock's time limit for TIME_LIMIT_STATUS. The first request holds. Safe in a signal
+// handler.
+void machine_request_quit(int status);
+// The status the chain is ending with, or -1 while it runs.
+int machine_quit_status();
+
+// When the chain is ending, end this program at once with the chain's status (called from every
+// wait and poll).
 void machine_check_quit();
 
 }  // namespace pc

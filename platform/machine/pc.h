@@ -30,7 +30,7 @@ void enable_interrupts();
 bool own_timer_handler_installed();
 
 // Wait until no handler of this program sits on vector 08h any more (the playing sample has
-// run to its end).
+// run to its end), or the chain is ending.
 void wait_own_timer_handler_gone();
 
 // Current channel 0 divisor (1..65536) and the resulting interrupt rate.

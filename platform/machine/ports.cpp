@@ -172,7 +172,7 @@ bool own_timer_handler_installed() {
 }
 
 void wait_own_timer_handler_gone() {
-  while (own_timer_handler_installed()) clock_poll();
+  while (own_timer_handler_installed() && machine_quit_status() < 0) clock_poll();
 }
 
 }  // namespace pc

@@ -1,6 +1,10 @@
-// Writes the fuzz target's seed corpus into a directory: small libraries with good and broken
-// pictures, each joined to the name of a picture it holds or lacks.
+// Writes a fuzz target's seed corpus into a directory. library (the default): small libraries
+// with good and broken pictures, each joined to the name of a picture it holds or lacks; blit:
+// the same behind blit parameters (rectangles inside, across and outside the viewport); sound:
+// sound files (two holds, short, without an end byte); keys: key scripts good and bad.
 #include <cstdio>
+#include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,12 +37,62 @@ std::vector<uint8_t> library(const std::vector<imagelib::LibraryEntry>& entries,
 
 }  // namespace
 
+// Blit parameters: twice the rectangle's corner x1, y1 (16 bits each), its sides (x: a signed
+// byte times 3 and the next byte's low bits; y: a signed byte times 2 and the next byte's low
+// bit), the source corner, the viewport's left and right (16 bits each, modulo 360, less 20),
+// its top and bottom bytes (modulo 220, less 10), the clip choice and the stride choice.
+std::vector<uint8_t> blit_parameters(std::initializer_list<int> words, uint8_t top, uint8_t bottom, uint8_t clip,
+                                     uint8_t stride) {
+  std::vector<uint8_t> out;
+  for (int w : words) {
+    out.push_back(static_cast<uint8_t>(w & 0xFF));
+    out.push_back(static_cast<uint8_t>((w >> 8) & 0xFF));
+  }
+  out.insert(out.end(), {top, bottom, clip, stride});
+  return out;
+}
+
+std::vector<uint8_t> sound(uint8_t hold, size_t pulses, bool ended) {
+  std::vector<uint8_t> out(32, 0);
+  out[5] = hold;
+  for (size_t i = 0; i < pulses; ++i) out.push_back(static_cast<uint8_t>(1 + i * 7 % 72));
+  if (ended) out.push_back(0);
+  return out;
+}
+
+std::vector<uint8_t> text(const char* t) { return std::vector<uint8_t>(t, t + std::strlen(t)); }
+
+bool write_seeds(const std::string& dir, const std::vector<std::vector<uint8_t>>& seeds) {
+  int n = 0;
+  for (const auto& seed : seeds) {
+    const std::string path = dir + "/seed" + std::to_string(n++);
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr || std::fwrite(seed.data(), 1, seed.size(), f) != seed.size()) return false;
+    std::fclose(f);
+  }
+  return true;
+}
+
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_fuzz_seeds DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: make_fuzz_seeds DIR [library|blit|sound|keys]\n");
     return 2;
   }
   const std::string dir = argv[1];
+  const std::string kind = argc == 3 ? argv[2] : "library";
+  if (kind == "sound") {
+    auto short_file = sound(3, 0, false);
+    short_file.resize(20);
+    return write_seeds(dir, {sound(2, 40, true), sound(0, 3, true), sound(1, 10, false), short_file, {}}) ? 0 : 1;
+  }
+  if (kind == "keys") {
+    return write_seeds(dir, {text("# a script\n0.5 F2\n1.0 Shift+F2\n2.0 Alt+199\n2.5 Alt+d\n3.0 Right*10\n4.0 snap landscape\n"),
+                             text("0 Esc\n0.25 Enter\n1 Ctrl+c\n1.5 a\n1.6 A\n2 Space\n3 F12\n"),
+                             text("1 snap a\n1 snap b-c_d\n0.1 Up*3\n"),
+                             text("0.5 Fx1\n"), text("x F1\n"), text("1e3 Alt+255\n2 Left*9999\n")})
+               ? 0
+               : 1;
+  }
   const std::string scratch = dir + "/.scratch.kvd";
   const auto a = imagelib::encode_pcx(picture(7, 5, 3));
   const auto b = imagelib::encode_pcx(picture(16, 4, 5));
@@ -54,13 +108,22 @@ int main(int argc, char** argv) {
       fuzz::join_input("c.pcx", library({{"a.pcx", a}, {"b.pcx", b}}, scratch)),
       fuzz::join_input("b.pcx", library({{"a.pcx", cut}, {"b.pcx", cut}}, scratch)),
   };
-  int n = 0;
-  for (const auto& seed : seeds) {
+  for (const auto& seed : seeds)
     if (seed.size() < 2) return 1;
-    const std::string path = dir + "/seed" + std::to_string(n++);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr || std::fwrite(seed.data(), 1, seed.size(), f) != seed.size()) return 1;
-    std::fclose(f);
+  if (kind == "blit") {
+    const std::vector<std::vector<uint8_t>> parameters = {
+        blit_parameters({80, 60, 7 | 2 << 8, 5, 0, 0, 50, 310}, 20, 190, 0, 1),
+        blit_parameters({-10, -6, 6, 6, 1, 0, 50, 310}, 20, 190, 1, 1),
+        blit_parameters({600, 380, 14, 20, 2, 1, 20, 339}, 10, 209, 0, 1),
+        blit_parameters({20, 20, 0xFF, 0xFF, 0, 0, 20, 339}, 10, 209, 0, 7),
+    };
+    std::vector<std::vector<uint8_t>> blit_seeds;
+    for (size_t i = 0; i < seeds.size(); ++i) {
+      std::vector<uint8_t> seed = parameters[i % parameters.size()];
+      seed.insert(seed.end(), seeds[i].begin(), seeds[i].end());
+      blit_seeds.push_back(seed);
+    }
+    return write_seeds(dir, blit_seeds) ? 0 : 1;
   }
-  return 0;
+  return write_seeds(dir, seeds) ? 0 : 1;
 }

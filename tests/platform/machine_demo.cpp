@@ -1,5 +1,8 @@
 // A small program of the chain for the machine's own tests: it sets the graphics mode with a
 // palette, draws, prints, spawns itself as a child that prints too, waits for a key and pauses.
+// With "text" the same in text mode, and a spawn of a program that is not there; with "poll" it
+// polls for a key in a loop of its own and never reads it; with "chain-poll" it spawns itself
+// so polling.
 #include <cstring>
 
 #include "platform/dos/console.h"
@@ -53,6 +56,24 @@ int main(int argc, char** argv) {
     con::goto_xy(3, 6);
     con::print("Child %d", 2);
     return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "poll") == 0) {
+    for (;;) con::key_waiting();
+  }
+  if (argc > 1 && std::strcmp(argv[1], "chain-poll") == 0) {
+    dos::spawn_wait("demo.ovl", {"demo.ovl", "poll"});
+    return 0;
+  }
+  if (argc > 1 && std::strcmp(argv[1], "text") == 0) {
+    bios::set_video_mode(pc::MODE_TEXT);
+    con::goto_xy(3, 3);
+    con::print("Parent %s", "here");
+    dos::spawn_wait("demo.ovl", {"demo.ovl", "child"});
+    dos::spawn_wait("missing.ovl", {"missing.ovl", "x"});
+    con::read_key();
+    con::goto_xy(3, 9);
+    con::put_string("Done");
+    return 3;
   }
   bios::set_video_mode(pc::MODE_VGA);
   uint8_t palette[768];

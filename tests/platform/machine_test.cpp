@@ -138,26 +138,6 @@ TEST_F(MachineTest, TextModeTeletypeWrapsAndScrolls) {
   EXPECT_EQ(bios::cursor_col(), 0);
 }
 
-TEST_F(MachineTest, DosNamesMapToPlainLowerCaseFiles) {
-  struct Case {
-    const char* name;
-    const char* host;  // nullptr: no plain file name
-  } cases[] = {
-      {"misc2.kvd", "misc2.kvd"}, {"./BOING", "boing"},    {"MySave", "mysave"},      {"a.b", "a.b"},
-      {"", nullptr},              {"../x", nullptr},       {"dir/x", nullptr},        {"a b", nullptr},
-      {"x>y", nullptr},           {"x|y", nullptr},        {"abcdefghi", nullptr},    {"a.bcde", nullptr},
-      {"..", nullptr},            {".hidden", nullptr},    {"a.b.c", nullptr},        {"c:\\x", nullptr},
-  };
-  for (const auto& c : cases) {
-    std::string host;
-    bool ok = dos::host_name(c.name, host);
-    EXPECT_EQ(ok, c.host != nullptr) << c.name;
-    if (c.host && ok) {
-      EXPECT_EQ(host, c.host) << c.name;
-    }
-  }
-}
-
 TEST_F(MachineTest, ArenaReportsItsLargestFreeBlock) {
   uint32_t free0 = dos::far_largest_free();
   ASSERT_GT(free0, 300000u);
@@ -211,6 +191,42 @@ TEST_F(MachineTest, ScriptKeyNamesGiveTheirKeyWords) {
   uint16_t word;
   for (const char* bad : {"F13", "Meta+F1", "Alt+0", "Alt+256", "Enterr", "\x01"})
     EXPECT_FALSE(pc::script_key_word(bad, word)) << bad;
+}
+
+TEST_F(MachineTest, KeyScriptsAreReadOrRefusedWithTheirLine) {
+  pc::ParsedScript script;
+  std::string error;
+  ASSERT_TRUE(pc::parse_key_script("# keys\n2 snap late\n0.5 F2\n1 Right*3\n", script, error)) << error;
+  ASSERT_EQ(script.events.size(), 5u);
+  EXPECT_EQ(script.events[0].key_word, 0x3C00);  // in the order of their moments
+  EXPECT_EQ(script.events[0].at_clock, pc::PIT_CLOCK_HZ / 2);
+  EXPECT_EQ(script.events[4].kind, pc::ScriptEventKind::SNAP);
+  EXPECT_STREQ(script.names.c_str() + script.events[4].name_offset, "late");
+  struct Case {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"0.5 Space\n1.0 Fx1\n", "line 2: unknown key 'Fx1'"},
+      {"x F1\n", "line 1: bad time 'x'"},
+      {"-1 F1\n", "line 1: bad time '-1'"},
+      {"1e300 F1\n", "line 1: bad time '1e300'"},
+      {"nan F1\n", "line 1: bad time 'nan'"},
+      {"1\n", "line 1: no key after the time"},
+      {"1 snap\n", "line 1: snap needs a name"},
+      {"1 snap a/b\n", "line 1: bad snap name 'a/b'"},
+      {"1 a*0\n", "line 1: bad repeat in 'a*0'"},
+      {"1 a*9000\n", "more than 8192 events"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_FALSE(pc::parse_key_script(c.text, script, error)) << c.text;
+    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_TRUE(script.events.empty()) << c.text;
+  }
+  // A script of millions of presses is refused at the limit, not read whole into memory.
+  std::string huge;
+  for (int i = 0; i < 20000; ++i) huge += "1 a*9999\n";
+  EXPECT_FALSE(pc::parse_key_script(huge, script, error));
+  EXPECT_EQ(error, "more than 8192 events");
 }
 
 TEST_F(MachineTest, RandomNumbersStayInTheRunTimesRange) {

@@ -120,8 +120,7 @@ void SdlFrontend::stop() {
     // The program is ending on the window's own thread: the display went away and its library
     // ends the process from there. Nothing can be joined; the chain is told to end.
     stopping_.store(true);
-    machine()->quit_requested.store(1);
-    machine_notify();
+    machine_request_quit(0);
     thread_.detach();
     return;
   }
@@ -321,9 +320,7 @@ void SdlFrontend::toggle_fullscreen() {
 void SdlFrontend::request_quit(int64_t now) {
   if (quit_at_ns_ >= 0) return;
   quit_at_ns_ = now;
-  MachineState& m = *machine();
-  m.quit_requested.store(1);
-  machine_notify();
+  machine_request_quit(0);
   SDL_HideWindow(window_);
   card_.close();
 }
