@@ -68,7 +68,8 @@ TEST(DemoShow, OneWholeCycleOfTheRealProgramsThenTheIntroAgain) {
     ShowRun show(static_cast<int>(expected.size()));
     const auto before = listing(show.dir.path());
     show.run(all_intros ? std::vector<std::string>{} : std::vector<std::string>{"1"});
-    ASSERT_EQ(show.result.exit_status, 0) << show.result.output;
+    // The stand-in stops the endless show with SIGTERM, which ends the chain with 128 + 15.
+    ASSERT_EQ(show.result.exit_status, 143) << show.result.output;
     EXPECT_EQ(show.spawns, expected);
     // No progress file created, changed or deleted; nothing else written into the directory.
     EXPECT_EQ(listing(show.dir.path()), before);
