@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/dos/console.h"
+#include "platform/dos/diagnostics.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
@@ -26,7 +27,8 @@ namespace {
 
 constexpr uint32_t SEGMENT_BYTES = 65536;
 
-[[noreturn]] void file_error(const char* path, FileErrorMessage message) {
+[[noreturn]] void file_error(const char* path, FileErrorMessage message, const char* what) {
+  dos::report_data_problem(path, nullptr, what);
   if (message == FileErrorMessage::NAMED) {
     con::print("File Error!! %s - Aborting...", path);
   } else {
@@ -58,14 +60,16 @@ Segment segment_of(const uint8_t* base) {
 
 uint8_t* load_whole_file(const char* path, FileErrorMessage message) {
   int handle = dos::open_read(path);
-  if (handle < 0) file_error(path, message);
+  if (handle < 0) file_error(path, message, "cannot be opened");
   int32_t length = dos::file_length(handle);
   // The block is the length plus one byte, a 16-bit size: a longer file would wrap it and
   // overrun a tiny block, so it is refused like a file that cannot be opened.
-  if (length < 0 || length > MAX_FILE_LENGTH) file_error(path, message);
+  if (length < 0 || length > MAX_FILE_LENGTH) {
+    file_error(path, message, "longer than 65534 bytes");
+  }
   uint16_t size = static_cast<uint16_t>(length + 1);
   uint8_t* block = dos::far_alloc(size);
-  if (!block) file_error(path, message);
+  if (!block) file_error(path, message, "no far memory left for it");
   read_file_block(handle, block, size);
   // The spare byte ends a sound file that lacks its own 0 byte at the end of its data.
   block[length] = 0;

@@ -5,6 +5,7 @@
 
 #include "common/pcx_codec.h"
 #include "common/services.h"
+#include "platform/dos/diagnostics.h"
 #include "platform/kit/kit.h"
 
 namespace engine {
@@ -60,7 +61,10 @@ void load_image_into(uint8_t*& image, int16_t& width, int16_t& height, const cha
   uint8_t* buffer = nullptr;
   svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &buffer,
                                            kit::DISPLAY_TYPE_VGA, w, h);
-  if (svc::kit_result != imagelib::KIT_OK || buffer == nullptr) return;
+  if (svc::kit_result != imagelib::KIT_OK || buffer == nullptr) {
+    dos::report_data_problem(library, name, "too large for the memory left");
+    return;
+  }
   svc::kit_result = kit::pcx_load_library_image(library, name, buffer);
   if (svc::kit_result != imagelib::KIT_OK) {
     kit::pcx_free_buffer(buffer);

@@ -43,7 +43,8 @@ int16_t pcx_set_palette(const uint8_t* palette);
 int16_t pcx_show_library_image(const char* library, const char* image, int16_t x, int16_t y,
                                int16_t page);
 int16_t pcx_read_library_header(const char* library, const char* image, uint8_t* header);
-// Allocates (width / 8 + 2) * 8 * height + 128 bytes from the far-memory arena.
+// Allocates (width / 8 + 2) * 8 * height + 128 bytes from the far-memory arena; a buffer larger
+// than a whole screen's (320 x 200) is refused with KIT_NO_MEMORY: no picture of the game is.
 int16_t pcx_create_buffer(int16_t kind, uint8_t** out, int16_t type, int16_t width,
                           int16_t height);
 // Header into bytes 0..127, decoded rows after it at the picture's bytes per line. A picture

@@ -62,6 +62,11 @@ void write_buffer_header(uint8_t* header, int16_t width, int16_t height) {
                        static_cast<uint16_t>((width + 1) & ~1));
 }
 
+uint32_t buffer_bytes(int16_t width, int16_t height) {
+  return static_cast<uint32_t>(width / 8 + 2) * 8u * static_cast<uint32_t>(height) +
+         imagelib::IMAGE_HEADER_SIZE;
+}
+
 }  // namespace
 
 int16_t pcx_create_buffer(int16_t kind, uint8_t** out, int16_t type, int16_t width,
@@ -71,8 +76,11 @@ int16_t pcx_create_buffer(int16_t kind, uint8_t** out, int16_t type, int16_t wid
     return KIT_BAD_ARGUMENT;
   }
   // Eight bytes of slack per eight pixels of width and two groups more, as the kit sizes them.
-  const uint32_t bytes = static_cast<uint32_t>(width / 8 + 2) * 8u * static_cast<uint32_t>(height) +
-                         imagelib::IMAGE_HEADER_SIZE;
+  const uint32_t bytes = buffer_bytes(width, height);
+  // No picture of the game is larger than the screen: a buffer larger than a whole screen's
+  // comes from a damaged header, and is refused before it takes the arena from the pictures
+  // and buffers that follow.
+  if (bytes > buffer_bytes(detail::SCREEN_WIDTH, detail::SCREEN_HEIGHT)) return KIT_NO_MEMORY;
   uint8_t* block = dos::far_alloc(bytes);
   if (block == nullptr) return KIT_NO_MEMORY;
   std::memset(block, 0, bytes);
@@ -100,8 +108,8 @@ int16_t pcx_load_library_image(const char* library, const char* image, uint8_t* 
         if (pixels.size() < end) pixels.resize(static_cast<size_t>(end));
         std::memset(pixels.data() + position, value, static_cast<size_t>(end - position));
       });
-  if (result != imagelib::KIT_OK) return result;
-  if (decoded > room) return KIT_NO_MEMORY;
+  if (result != imagelib::KIT_OK) return detail::said_result(result, library, image, "rows");
+  if (decoded > room) return detail::said_result(KIT_NO_MEMORY, library, image, "rows");
   std::memcpy(buffer, header, sizeof header);
   if (!pixels.empty()) {
     std::memcpy(buffer + imagelib::IMAGE_HEADER_SIZE, pixels.data(), pixels.size());

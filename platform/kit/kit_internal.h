@@ -16,6 +16,11 @@ constexpr int SCREEN_BYTES = SCREEN_WIDTH * SCREEN_HEIGHT;
 // Opens a DOS name in the current directory.
 const imagelib::LibraryOpener& library_opener();
 
+// What a library read of the picture came to: a result other than KIT_OK is said once on the
+// host's standard error (dos/diagnostics.h). `part` names what was read ("header", "rows",
+// "palette"). Returns the result.
+int16_t said_result(int16_t result, const char* library, const char* image, const char* part);
+
 // An image buffer: its block and what its header says.
 struct BufferView {
   const uint8_t* base = nullptr;

@@ -2,9 +2,11 @@
 // the screen, and the header read.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "common/pcx_codec.h"
+#include "platform/dos/diagnostics.h"
 #include "platform/dos/files.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_internal.h"
@@ -28,6 +30,25 @@ const imagelib::LibraryOpener& library_opener() {
     return dos::open_stream(library, "rb");
   };
   return open;
+}
+
+int16_t said_result(int16_t result, const char* library, const char* image, const char* part) {
+  if (result == imagelib::KIT_OK) return result;
+  std::string what;
+  switch (result) {
+    case imagelib::KIT_CANNOT_OPEN: what = "the library cannot be opened"; break;
+    case imagelib::KIT_SHORT_READ: what = std::string(part) + " past the end of the library"; break;
+    case imagelib::KIT_NOT_PCX: what = "not a PCX picture"; break;
+    case imagelib::KIT_BAD_PALETTE_MARKER: what = "no palette after the picture"; break;
+    case imagelib::KIT_BAD_VERSION: what = "not a version 5 PCX picture"; break;
+    case imagelib::KIT_BAD_LIBRARY: what = "not an image library"; break;
+    case imagelib::KIT_BAD_ENTRY: what = "a damaged entry before it in the library"; break;
+    case imagelib::KIT_NOT_FOUND: what = "not in the library"; break;
+    case KIT_NO_MEMORY: what = "larger than its buffer"; break;
+    default: what = "cannot be read (result " + std::to_string(result) + ")"; break;
+  }
+  dos::report_data_problem(library, image, what.c_str());
+  return result;
 }
 
 }  // namespace detail
@@ -54,7 +75,9 @@ int16_t pcx_set_mode(int16_t mode) {
 int16_t pcx_read_library_palette(int16_t type, const char* library, const char* image,
                                  uint8_t* palette) {
   if (type != DISPLAY_TYPE_VGA || palette == nullptr) return KIT_BAD_ARGUMENT;
-  return imagelib::library_read_palette(detail::library_opener(), library, image, palette);
+  return detail::said_result(
+      imagelib::library_read_palette(detail::library_opener(), library, image, palette), library,
+      image, "palette");
 }
 
 int16_t pcx_set_palette(const uint8_t* palette) {
@@ -65,7 +88,9 @@ int16_t pcx_set_palette(const uint8_t* palette) {
 
 int16_t pcx_read_library_header(const char* library, const char* image, uint8_t* header) {
   if (header == nullptr) return KIT_BAD_ARGUMENT;
-  return imagelib::library_read_header(detail::library_opener(), library, image, header);
+  return detail::said_result(
+      imagelib::library_read_header(detail::library_opener(), library, image, header), library,
+      image, "header");
 }
 
 int16_t pcx_show_library_image(const char* library, const char* image, int16_t x, int16_t y,
@@ -94,7 +119,7 @@ int16_t pcx_show_library_image(const char* library, const char* image, int16_t x
                      std::max<uint8_t>(imagelib::pcx_planes(h), 1);
         width = static_cast<uint64_t>(std::max<int16_t>(imagelib::pcx_width(h), 0));
       });
-  if (result != imagelib::KIT_OK) return result;
+  if (result != imagelib::KIT_OK) return detail::said_result(result, library, image, "rows");
   std::memcpy(pc::vga_memory(), screen.data(), screen.size());
   pc::video_written(stored);
   return imagelib::KIT_OK;

@@ -2,13 +2,13 @@
 // creature, F8 and F9, the typed codes, and the save's two halves (the typed name; the file
 // written, or refused for a name that is no plain file name here, or failed).
 #include <gtest/gtest.h>
-
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -306,6 +306,49 @@ TEST_F(CommandsTest, ASaveNeverReplacesTheGamesOwnFiles) {
       EXPECT_EQ(error, EACCES);  // the report says the file may not be written
     }
   }
+}
+
+TEST_F(CommandsTest, SaveNamesAreDosNames) {
+  game::ProgressRecord r{};
+  r.energy = 61;
+  std::filesystem::create_directory(file("adir"));
+  const auto listing = [this] {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(scratch_->path()))
+      names.insert(e.path().filename().string());
+    return names;
+  };
+  std::set<std::string> expected = listing();
+  struct Case {
+    const char* name;
+    const char* host_file;  // the file that holds the save, or null: the save fails
+  };
+  const Case cases[] = {
+      {"abcdefghij.t", "abcdefgh.t"}, {"LONGSAVENAME", "longsave"}, {"Game.sav", "game.sav"},
+      {"save.", "save"},              {"CON", nullptr},             {"nul.sav", nullptr},
+      {"Prn", nullptr},               {"clock$", nullptr},          {"COM2", nullptr},
+      {"lpt3.x", nullptr},            {"aux", nullptr},             {"adir", nullptr},
+      {"ADIR", nullptr},              {"../up", nullptr},           {"a/b", nullptr},
+      {"x>y", nullptr},               {"a b", nullptr},             {"what?", nullptr},
+      {"*.*", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(engine::write_save_file(c.name, r), c.host_file != nullptr);
+    if (c.host_file) {
+      const std::vector<uint8_t> bytes = testkit::read_file(file(c.host_file));
+      ASSERT_EQ(bytes.size(), 52u);
+      game::ProgressRecord back{};
+      game::record_from_bytes(back, bytes.data(), bytes.size());
+      EXPECT_EQ(back.energy, 61);
+    }
+  }
+  // Nothing but the saves was made.
+  for (const Case& c : cases)
+    if (c.host_file) expected.insert(c.host_file);
+  EXPECT_EQ(listing(), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(file("adir")));
+  EXPECT_FALSE(testkit::exists(scratch_->path() + "/../up"));
 }
 
 TEST_F(CommandsTest, AFileThatOpensOnlyForAppendingIsNoSave) {
