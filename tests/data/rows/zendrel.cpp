@@ -24,8 +24,7 @@ Rows zendrel_rows() {
                                 {"wtalk1b.pcx", Use::SHOWN, 318, 175},
                                 {"wtalk1c.pcx", Use::SHOWN, 318, 175},
                                 {"wtalk2.pcx", Use::SHOWN, 318, 175},
-                                {"wtalk3.pcx", Use::SHOWN, 318, 175},
-                                {"witend.pcx", Use::SCREEN}}},
+                                {"wtalk3.pcx", Use::SHOWN, 318, 175}}},
   };
   r.sounds = {{"sf72", 1.0}, {"sf65", 1.0}, {"sf87", 4.0}};
   r.level_programs = {engine::LevelProgram::ZENDREL};
