@@ -14,7 +14,7 @@
 #include "engine/level_state.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/inert_world.h"
 #include "tests/support/test_support.h"
 #include "worlds/lumvane/objects.h"

@@ -11,7 +11,7 @@
 #include "engine/level_state.h"
 #include "engine/world_operations.h"
 #include "platform/dos/keys.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 
 namespace {
 

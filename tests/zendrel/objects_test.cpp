@@ -16,7 +16,7 @@
 #include "platform/dos/keys.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/keyboard.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/inert_world.h"
 #include "tests/support/test_support.h"
 #include "worlds/zendrel/objects.h"

@@ -1,5 +1,5 @@
 // World 6's rows: its own libraries (the strips are drawn as loops of their own, not under the
-// sprite rules), its descriptions, its creatures' sounds and the witch's voice.
+// sprite rules), its descriptions, its creatures' sounds.
 #include "tests/data/data_manifest.h"
 
 namespace {
@@ -26,7 +26,7 @@ Rows zendrel_rows() {
                                 {"wtalk2.pcx", Use::SHOWN, 318, 175},
                                 {"wtalk3.pcx", Use::SHOWN, 318, 175}}},
   };
-  r.sounds = {{"sf72", 1.0}, {"sf65", 1.0}, {"sf87", 4.0}};
+  r.sounds = {{"sf72", 1.0}, {"sf65", 1.0}};  // "sf87" is the credits' row
   r.level_programs = {engine::LevelProgram::ZENDREL};
   return r;
 }
