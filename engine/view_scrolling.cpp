@@ -95,7 +95,8 @@ void scroll_view_down() {
 
 void scroll_view_right() {
   LevelState& l = level();
-  if (l.rooms.column == l.rooms.last_column) return;
+  // Also from a column beyond the last, where a stage may start: the view never scrolls right.
+  if (l.rooms.column >= l.rooms.last_column) return;
   for (int s = 1; s <= scenery_slots(); ++s) {
     SceneryObject& o = l.scenery[s];
     o.x = static_cast<int16_t>(o.x - SCENERY_SCROLL_PX);
