@@ -16,10 +16,11 @@ set -euo pipefail
 # The targets, each with the kind of seeds make_fuzz_seeds writes for it and its longest input.
 # A new target is one line here (and one in tests/fuzz/CMakeLists.txt).
 TARGETS=(
-  "fuzz_image_library library 4096"
-  "fuzz_kit_blit      blit    4096"
-  "fuzz_sound         sound   8192"
-  "fuzz_key_script    keys    4096"
+  "fuzz_image_library   library 4096"
+  "fuzz_kit_blit        blit    4096"
+  "fuzz_sound           sound   8192"
+  "fuzz_key_script      keys    4096"
+  "fuzz_progress_record record  512"
 )
 TOTAL_SECONDS=60
 

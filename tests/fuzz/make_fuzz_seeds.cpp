@@ -75,7 +75,7 @@ bool write_seeds(const std::string& dir, const std::vector<std::vector<uint8_t>>
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: make_fuzz_seeds DIR [library|blit|sound|keys]\n");
+    std::fprintf(stderr, "usage: make_fuzz_seeds DIR [library|blit|sound|keys|record]\n");
     return 2;
   }
   const std::string dir = argv[1];
@@ -84,6 +84,16 @@ int main(int argc, char** argv) {
     auto short_file = sound(3, 0, false);
     short_file.resize(20);
     return write_seeds(dir, {sound(2, 40, true), sound(0, 3, true), sound(1, 10, false), short_file, {}}) ? 0 : 1;
+  }
+  if (kind == "record") {
+    // A new game's record, one at world 3 with weapons and pods, one cut short, one too long.
+    std::vector<uint8_t> fresh(52, 0), world3(52, 0);
+    const uint8_t fresh_words[] = {0, 0, 0, 0, 100, 0, 100, 0, 1, 0};  // energy, max, code 1
+    std::memcpy(fresh.data() + 6, fresh_words, sizeof fresh_words);
+    for (int w = 0; w < 26; ++w) world3[2 * w] = static_cast<uint8_t>(w == 5 ? 5 : 20 + w);
+    std::vector<uint8_t> cut(world3.begin(), world3.begin() + 27), long_one = world3;
+    long_one.insert(long_one.end(), 30, 0xEE);
+    return write_seeds(dir, {fresh, world3, cut, long_one, {}}) ? 0 : 1;
   }
   if (kind == "keys") {
     return write_seeds(dir, {text("# a script\n0.5 F2\n1.0 Shift+F2\n2.0 Alt+199\n2.5 Alt+d\n3.0 Right*10\n4.0 snap landscape\n"),
