@@ -19,7 +19,7 @@
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
-#include "tests/engine/engine_fixtures.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/support/inert_world.h"
 #include "tests/support/test_support.h"
 

@@ -222,6 +222,7 @@ TEST_F(World5Test, TheSpitBurstsInItsLaunchFrameAndItsPickUpIsFreedUnseen) {
 TEST_F(World5Test, TheBossKilledLeavesTheExitPodWithCode9AndPods7And8) {
   load_boss();
   level().record.stage_code = game::STAGE_WORLD5;
+  place_player(300);                // out of the pod's way, wherever it comes down (x 60..250)
   engine::update_world5_object(1);  // it appears, with its thread
   LevelObject& boss = level().objects[1];
   boss.hit_points = 0;
