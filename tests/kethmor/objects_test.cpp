@@ -1,0 +1,281 @@
+// World 8 in this process with the game's own pictures: the strips' movement by key and by
+// scroll step, their wrap and their two pieces; the goal room by difficulty; the leaper's
+// crouch and leap; the lure, the snake's fall and its rewards; the spit's wait, aim and
+// flight; the player's fall off the ledge.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/object_contact.h"
+#include "engine/object_slots.h"
+#include "engine/stage_loop.h"
+#include "engine/view_scrolling.h"
+#include "engine/world_operations.h"
+#include "tests/lumorra/level_world_fixture.h"
+#include "worlds/kethmor/objects.h"
+#include "worlds/kethmor/scenery.h"
+#include "worlds/kethmor/stages.h"
+
+namespace {
+
+using engine::level;
+using engine::LevelObject;
+
+class World8Test : public world_test::LevelWorldTest {
+ protected:
+  World8Test()
+      : LevelWorldTest(engine::LevelProgram::KETHMOR, {"w8-lscp1.kvd", "w8-enem1.kvd", "w8-boss1.kvd"}) {}
+  void load_landscape() {
+    engine::configure_world8_landscape();
+    engine::load_stage_images();
+  }
+  void load_boss() {
+    engine::configure_world8_landscape();
+    engine::configure_world8_boss();
+    engine::load_stage_images();
+  }
+  // The strips active at x (their first frame done).
+  static void strips_at(int16_t x) {
+    for (int i = 1; i <= 3; ++i) {
+      level().background_objects[i].active = 1;
+      level().background_objects[i].image = static_cast<int16_t>(i);
+      level().background_objects[i].x = x;
+    }
+  }
+  static int16_t strip_x(int i) { return level().background_objects[i].x; }
+};
+
+TEST_F(World8Test, TheStripsMoveByTheWalkingKeysAndTheScrollSteps) {
+  load_landscape();
+  struct Case {
+    std::string name;
+    uint8_t last_key;
+    int right_steps, left_steps;  // view scroll steps in the frame before
+    int16_t moved[3];             // strips 1, 2, 3
+  };
+  const std::vector<Case> cases = {
+      {"Left key", dos::SCAN_LEFT, 0, 0, {6, 4, 2}},
+      {"autopilot's L", engine::SCRIPT_LEFT, 0, 0, {6, 4, 2}},
+      {"Right key", dos::SCAN_RIGHT, 0, 0, {-6, -4, -2}},
+      {"autopilot's R", engine::SCRIPT_RIGHT, 0, 0, {-6, -4, -2}},
+      {"Up key", dos::SCAN_UP, 0, 0, {0, 0, 0}},
+      {"no key", 0, 0, 0, {0, 0, 0}},
+      {"Space", ' ', 0, 0, {0, 0, 0}},
+      {"Right with its scroll step", dos::SCAN_RIGHT, 1, 0, {-8, -6, -4}},
+      {"Left with its scroll step", dos::SCAN_LEFT, 0, 1, {8, 6, 4}},
+      {"the margin's two steps, no key", 0, 2, 0, {-4, -4, -4}},
+      {"the margin's two steps and a Right", dos::SCAN_RIGHT, 2, 0, {-10, -8, -6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    level().rooms.column = 10;  // room to scroll both ways
+    strips_at(150);
+    for (int s = 0; s < c.right_steps; ++s) engine::scroll_view_right();
+    for (int s = 0; s < c.left_steps; ++s) engine::scroll_view_left();
+    level().last_key = c.last_key;
+    engine::update_scenery();
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(strip_x(i), 150 + c.moved[i - 1]) << "strip " << i;
+    if (c.right_steps + c.left_steps == 0) {
+      for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(engine::world8_strip_step(i, c.last_key), c.moved[i - 1]);
+    }
+  }
+}
+
+TEST_F(World8Test, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromTheNextFrame) {
+  load_landscape();
+  std::memset(level().work_buffer + 128, 7, 320 * 200);
+  engine::update_scenery();
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(level().background_objects[i].active, 1);
+    EXPECT_EQ(level().background_objects[i].image, i);
+    EXPECT_EQ(strip_x(i), 30);
+    EXPECT_EQ(level().background_objects[i].y, engine::WORLD8_STRIP_Y[i - 1]);
+  }
+  EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), 7);  // not drawn yet
+  engine::update_scenery();
+  const uint8_t* strip1 = level().background_set.image[1];
+  EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), engine_test::pixel(strip1, 70, 6, 320));
+}
+
+TEST_F(World8Test, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart) {
+  load_landscape();
+  struct Case {
+    int16_t x, after;
+  };
+  // Moved by the key first, then wrapped: below left becomes right, past right becomes left.
+  for (const Case c : std::vector<Case>{{29, 290}, {291, 30}, {30, 30}, {290, 290}}) {
+    SCOPED_TRACE(c.x);
+    strips_at(c.x);
+    level().last_key = 0;
+    engine::update_scenery();
+    EXPECT_EQ(strip_x(1), c.after);
+  }
+  // At x = left + 40 the window's left edge shows the picture's column w - 40, and x its
+  // column 0; at x = left there is no wrap piece and the left edge shows column 0.
+  for (const int16_t x : {70, 30}) {
+    SCOPED_TRACE(x);
+    strips_at(x);
+    std::memset(level().work_buffer + 128, 7, 320 * 200);
+    engine::update_scenery();
+    const uint8_t* strip1 = level().background_set.image[1];
+    const int w = level().background_set.width[1];
+    const int row = 10;
+    const uint8_t* work = level().work_buffer;
+    EXPECT_EQ(engine_test::pixel(work, x + 10, 134 + row), engine_test::pixel(strip1, 10, row, w));
+    const int left_column = x > 30 ? w - (x - 30) : 0;
+    EXPECT_EQ(engine_test::pixel(work, 30, 134 + row), engine_test::pixel(strip1, left_column, row, w));
+    EXPECT_EQ(engine_test::pixel(work, 33, 134 + row), engine_test::pixel(strip1, left_column + 3, row, w));
+  }
+}
+
+TEST_F(World8Test, TheGoalRoomIsSevenColumnsAlongPerDifficulty) {
+  struct Case {
+    int16_t stored_difficulty, goal_column;
+  };
+  for (const Case c : std::vector<Case>{{1, 7}, {3, 21}, {5, 35}, {0, 7}, {12, 35}}) {
+    SCOPED_TRACE(c.stored_difficulty);
+    level().record.difficulty = c.stored_difficulty;
+    engine::configure_world8_landscape();
+    EXPECT_EQ(level().rooms.goal_column, c.goal_column);
+    EXPECT_EQ(level().rooms.column, 2);
+  }
+}
+
+TEST_F(World8Test, ALeaperCrouchesTwentyFramesTurningThenLeapsOffUpward) {
+  load_landscape();
+  level().record.difficulty = 2;
+  LevelObject& o = level().objects[1];
+  // Keep drawing until it appears (one chance in 11 a frame).
+  int frames = 0;
+  while (!o.active && frames < 1000) {
+    engine::update_world8_object(1);
+    ++frames;
+  }
+  ASSERT_EQ(o.active, 1);
+  EXPECT_EQ(o.hit_points, 40);
+  EXPECT_EQ(o.y, level().viewport.bottom - 2 - level().object_set.height[1]);
+  // Its first frame counted one of the twenty.
+  EXPECT_EQ(o.timer, 19);
+  EXPECT_EQ(o.facing, -2);
+  const int16_t floor_y = o.y;
+  for (int k = 0; k < 19; ++k) engine::update_world8_object(1);
+  EXPECT_EQ(o.timer, 0);
+  EXPECT_EQ(o.y, floor_y);
+  EXPECT_EQ(o.frame, 1);
+  engine::update_world8_object(1);
+  EXPECT_EQ(o.frame, 2);
+  EXPECT_EQ(o.y, floor_y - 20);
+  // It rises until it is freed above the window.
+  for (int k = 0; k < 20 && o.active; ++k) engine::update_world8_object(1);
+  EXPECT_EQ(o.active, 0);
+  EXPECT_EQ(o.hit_points, 1);
+}
+
+TEST_F(World8Test, TheSnakeCreepsOnlyWhileThePlayerStandsAtTheRightClamp) {
+  load_boss();
+  engine::update_world8_object(1);  // it appears at x -25 on the floor
+  LevelObject& snake = level().objects[1];
+  EXPECT_EQ(snake.x, -25);
+  EXPECT_EQ(snake.hit_points, 9999);
+  for (const auto& [player_x, creep] : std::vector<std::pair<int16_t, int>>{{281, 0}, {282, 2}, {283, 2}}) {
+    SCOPED_TRACE(player_x);
+    level().player.pose = engine::POSE_STAND;
+    level().player.x = player_x;
+    level().player.y = 132;  // on the ledge
+    snake.timer = 1;         // no attack starts in this frame
+    const int16_t x = snake.x;
+    engine::update_world8_object(1);
+    EXPECT_EQ(snake.x, x + creep);
+  }
+}
+
+TEST_F(World8Test, TheSnakesFallIntoThePitLeavesThePodWithCode14AndTheRewards) {
+  load_boss();
+  level().record.stage_code = game::STAGE_WORLD8;
+  level().record.energy = 90;
+  engine::update_world8_object(1);
+  LevelObject& snake = level().objects[1];
+  snake.x = engine::W8_PIT_EDGE_X;
+  level().player.pose = engine::POSE_STAND;
+  level().player.x = 283;
+  level().player.y = 132;
+  int frames = 0;
+  while (snake.state != engine::PICKUP_EXIT && frames < 20) {
+    snake.timer = 1;
+    engine::update_world8_object(1);
+    ++frames;
+  }
+  ASSERT_EQ(snake.state, engine::PICKUP_EXIT);
+  const game::ProgressRecord& r = level().record;
+  EXPECT_EQ(snake.hit_points, 0);
+  EXPECT_EQ(r.stage_code, game::STAGE_HUB_TO_WORLD7);
+  EXPECT_EQ(r.pod(9), 1);
+  EXPECT_EQ(r.pod(10), 1);
+  EXPECT_EQ(r.has_missiles, 1);
+  EXPECT_EQ(r.missiles, 20);
+  EXPECT_EQ(r.energy, 250);
+  EXPECT_EQ(r.energy_max, 250);
+  // The pod rises 5 px a frame while below y 100, then floats at 75; the lure no longer moves it.
+  const int16_t x = snake.x;
+  for (int k = 0; k < 40; ++k) engine::update_world8_object(1);
+  EXPECT_EQ(snake.y, 75);
+  EXPECT_EQ(snake.x, x);
+}
+
+TEST_F(World8Test, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
+  load_boss();
+  struct Case {
+    int16_t player_above_spit;  // player y - spit y at the moment of aiming
+    int16_t step;               // that / 10, truncated toward zero
+  };
+  for (const Case c : std::vector<Case>{{-7, 0}, {-15, -1}, {30, 3}}) {
+    SCOPED_TRACE(c.player_above_spit);
+    engine::clear_object_rows();
+    engine::update_world8_object(1);
+    LevelObject& snake = level().objects[1];
+    LevelObject& spit = level().objects[2];
+    level().player.pose = engine::POSE_STAND;
+    level().player.x = 200;  // not luring
+    level().player.y = 100;
+    snake.timer = 6;
+    engine::update_world8_object(1);  // the timer reaches 5: launched
+    ASSERT_EQ(spit.active, 1);
+    const int16_t sx = static_cast<int16_t>(snake.x + 80), sy = static_cast<int16_t>(snake.y + 30);
+    std::vector<int16_t> xs;
+    for (int k = 0; k < 6; ++k) {
+      if (k == 3) level().player.y = static_cast<int16_t>(sy + c.player_above_spit);
+      engine::update_world8_object(2);
+      xs.push_back(spit.x);
+      if (k == 3) {
+        EXPECT_EQ(spit.y, sy + 15);  // aimed from its launch point, then the jump down
+        EXPECT_EQ(spit.dx, c.step);
+      }
+    }
+    // The launch frame and the two after at the launch point, the jump in the third, flight
+    // 20 px a frame from the fifth.
+    EXPECT_EQ(xs, (std::vector<int16_t>{sx, sx, sx, static_cast<int16_t>(sx + 35), static_cast<int16_t>(sx + 35),
+                                        static_cast<int16_t>(sx + 55)}));
+    EXPECT_EQ(spit.frame, 4);
+    EXPECT_EQ(spit.hit_points, 10);
+  }
+}
+
+TEST_F(World8Test, FeetBelowTheLedgeDropThePlayerIntoThePitAndEndTheStageWith99) {
+  load_boss();
+  engine::update_world8_object(1);
+  level().player.pose = engine::POSE_STAND;
+  level().player.x = 150;
+  // Feet at bottom - 7 (192): still standing; one more row and he falls.
+  level().player.y = static_cast<int16_t>(192 - engine::pose_height(engine::POSE_STAND));
+  engine::update_world8_object(1);
+  EXPECT_EQ(level().stage_result, 0);
+  level().player.y = static_cast<int16_t>(level().player.y + 1);
+  engine::update_world8_object(1);
+  EXPECT_EQ(level().stage_result, engine::W8_FELL_OFF_LEDGE);
+  EXPECT_GE(level().player.y, level().viewport.bottom);
+  EXPECT_EQ(engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT], 6);  // 148 .. 208
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+// World 8's scenery layer: world 8's update_scenery. The background objects are three strips
+// of the landscape (the far ridges, the dunes, the near ground) at fixed heights, each wrapped
+// round the play window: its picture from its first column at x, and the picture's right end
+// filling the window from its left edge up to x. They move only in a frame whose last key is a
+// walking key (the real arrows or the autopilot's letters), the nearer strip the faster; the
+// view's scroll steps move them 2 px a step besides. Then the scenery objects as every layer
+// has them.
+#include "worlds/kethmor/scenery.h"
+
+#include "common/blitter.h"
+#include "engine/level_state.h"
+#include "engine/scenery_passes.h"
+#include "engine/sprites.h"
+#include "engine/stage_loop.h"
+#include "engine/world_operations.h"
+#include "platform/dos/keys.h"
+
+namespace engine {
+namespace {
+
+constexpr int16_t STRIP_STEP_BASE_PX = 8;  // strip i moves 8 - 2i px: 6, 4, 2
+
+void update_strip(BackgroundObject& b, int16_t i) {
+  LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  // 1. A free row becomes strip i; it is first drawn in the next frame.
+  if (!b.active) {
+    b.active = 1;
+    b.image = i;
+    b.x = v.left;
+    return;
+  }
+  // 2. Moved by the walking keys.
+  b.x = static_cast<int16_t>(b.x + world8_strip_step(i, l.last_key));
+  // 3. Wrapped into the window.
+  if (b.x < v.left) b.x = v.right;
+  if (b.x > v.right) b.x = v.left;
+  // A picture that is not loaded, or has no size, draws nothing.
+  const int16_t w = set_width(l.background_set, b.image), h = set_height(l.background_set, b.image);
+  if (w <= 0 || h <= 0 || !l.background_set.image[b.image]) return;
+  const uint8_t* image = l.background_set.image[b.image];
+  const int16_t bottom = static_cast<int16_t>(b.y + h - 1);
+  // 4. The main piece, opaque, cut at the window's right edge.
+  blit::copy_image_rect(image, 0, 0, b.x, b.y, v.right, bottom, w);
+  // 5. The wrap piece: the picture's right end from the window's left edge up to the main
+  // piece. Its rows run a few bytes past the picture's row into the start of the next (the
+  // strips' first columns are drawn to hide it). A strip narrower than the span it must fill
+  // starts the piece at its first column instead of before the picture.
+  if (b.x > v.left) {
+    int16_t source_x = static_cast<int16_t>(w - (b.x - v.left));
+    if (source_x < 0) source_x = 0;
+    blit::copy_image_rect(image, source_x, 0, v.left, b.y, static_cast<int16_t>(b.x + 2), bottom, w);
+  }
+}
+
+}  // namespace
+
+int16_t world8_strip_step(int16_t strip, uint8_t last_key) {
+  const auto step = static_cast<int16_t>(STRIP_STEP_BASE_PX - 2 * strip);
+  if (last_key == dos::SCAN_LEFT || last_key == SCRIPT_LEFT) return step;
+  if (last_key == dos::SCAN_RIGHT || last_key == SCRIPT_RIGHT) return static_cast<int16_t>(-step);
+  return 0;
+}
+
+void update_scenery() {
+  LevelState& l = level();
+  const int strips = l.config.background_count < MAX_BACKGROUND_OBJECTS
+                         ? l.config.background_count
+                         : MAX_BACKGROUND_OBJECTS;
+  for (int16_t i = 1; i <= strips; ++i) update_strip(l.background_objects[i], i);
+  scenery_object_pass();
+}
+
+}  // namespace engine

@@ -1,0 +1,289 @@
+// World 5's creatures and boss: world 5's update_world_objects. For every slot in turn the
+// behaviour of its kind, the removal of a flier or lurker that has left the screen, then the
+// engine's contact step.
+//
+//   kind 1  flier (sting): crosses the window at a random speed with a vertical jitter
+//   kind 2  lurker (sticky): sits on the floor at the edge the player faces and snaps at him
+//   kind 3  boss (drachnid): drops from the top of the window, stops, spits, climbs back and
+//           hides above the window; its death turns it into the exit pick-up
+//   kind 4  thread: hangs above the boss and follows it; it is the jets pick-up
+//   kind 5  spit: launched at 0 hit points, so it bursts at once and flies on as an explosion
+//
+// The boss works on the two slots after its own: the spit is the next, the thread the one after.
+// The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
+#include "worlds/lumorra/objects.h"
+
+#include "common/services.h"
+#include "engine/level_state.h"
+#include "engine/object_contact.h"
+#include "engine/object_slots.h"
+#include "engine/sprites.h"
+#include "engine/world_operations.h"
+
+namespace engine {
+namespace {
+
+constexpr int16_t FLIER_ENTRY_ABOVE = 96;    // one chance in 33 a frame
+constexpr int16_t FLIER_SPEED_SPREAD = 20;   // dx = 0..20 - 10
+constexpr int16_t FLIER_TOP_Y = 25;          // y = 25 + 0..170
+constexpr int16_t FLIER_Y_SPREAD = 170;
+constexpr int16_t FLIER_JITTER_SPREAD = 21;  // y += 0..21 - 10 a frame
+constexpr int16_t FLIER_SOUND_ABOVE = 96;
+constexpr int16_t LURKER_ENTRY_ABOVE = 96;
+constexpr int16_t LURKER_REACH_PX = 20;      // the player is near within 20 px of its centre
+constexpr int16_t LURKER_SNAP_FRAMES = 6;
+constexpr int16_t FEET_ABOVE_BOTTOM_PX = 2;  // creatures on the floor stand 2 px above bottom
+
+constexpr int16_t BOSS_X_BASE = 60;          // x = 60 + 0..190
+constexpr int16_t BOSS_X_SPREAD = 190;
+constexpr int16_t BOSS_MODE_SPEED_BASE = 100;  // it moves dx - 100 (or dx + 100) px a frame
+constexpr int16_t BOSS_FLOOR_MARGIN_PX = 10;   // its bottom past bottom - 10 always stops it
+constexpr int16_t BOSS_STOP_ABOVE = 50;        // else one chance in two each frame of the drop
+constexpr int16_t BOSS_DROP_AGAIN_ABOVE = 50;
+constexpr int16_t BOSS_HIDDEN_Y = -100;
+constexpr int16_t BOSS_ATTACK_FRAMES = 20;
+constexpr int16_t BOSS_SPIT_TIMER = 15;
+constexpr int16_t BOSS_HISS_TIMER = 5;
+constexpr int16_t SPIT_AHEAD_PER_FACING = 8;   // x = boss x + 8 x facing
+constexpr int16_t SPIT_BELOW_MIDDLE_PX = 25;   // y = boss y + h / 2 + 25
+constexpr int16_t SPIT_SPEED_PER_FACING = 25;  // 50 px a frame
+constexpr int16_t SPIT_DROP_SPREAD = 15;       // y += 0..15 a frame
+constexpr int16_t THREAD_OVERLAP_PX = 10;      // the thread's bottom 10 px into the boss
+
+int16_t difficulty() { return clamped_difficulty(level().record); }
+
+// Another slot of the boss's group; null when it lies outside the table.
+LevelObject* slot_at(int16_t slot) {
+  return (slot >= 1 && slot <= MAX_OBJECTS) ? &level().objects[slot] : nullptr;
+}
+
+int16_t on_floor_y(const LevelObject& o) {
+  return static_cast<int16_t>(level().viewport.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
+}
+
+void update_flier(LevelObject& o) {
+  const blit::Viewport& v = level().viewport;
+  if (!o.active && random_percent() > FLIER_ENTRY_ABOVE) {
+    o.dx = static_cast<int16_t>(random_upto(FLIER_SPEED_SPREAD) - FLIER_SPEED_SPREAD / 2);
+    if (o.dx > 0) {
+      o.x = v.left;
+      o.facing = -2;  // mirrored: looking right
+    } else {
+      o.x = v.right;
+      o.facing = 2;
+    }
+    o.active = 1;
+    o.hit_points = static_cast<int16_t>(5 * difficulty());
+    o.frame = o.first_frame;
+    o.state = OBJECT_ALIVE;
+    o.y = static_cast<int16_t>(FLIER_TOP_Y + random_upto(FLIER_Y_SPREAD));
+  }
+  // Every frame, also while the slot is free.
+  o.x = static_cast<int16_t>(o.x + o.dx);
+  o.y = static_cast<int16_t>(o.y + random_upto(FLIER_JITTER_SPREAD) - FLIER_JITTER_SPREAD / 2);
+  o.frame = static_cast<int16_t>(o.frame + 1);
+  if (o.frame > o.last_frame) o.frame = o.first_frame;
+  // Also before the first flier of the stage: the slot's state is 0 then.
+  if (o.state == OBJECT_ALIVE && random_percent() > FLIER_SOUND_ABOVE) {
+    svc::play_sample_if_idle(sample_named("sf85a"));
+  }
+}
+
+// The snap's frame by the timer before it counts down (offsets from the first frame; -1 keeps
+// the frame).
+int16_t snap_frame_offset(int16_t timer) {
+  switch (timer) {
+    case 5: return 1;
+    case 4: return 2;
+    case 3: return 1;
+    case 2: return 0;
+    default: return -1;  // 6 and 1
+  }
+}
+
+void update_lurker(LevelObject& o) {
+  const LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  const PlayerState& p = l.player;
+  if (!o.active && random_percent() > LURKER_ENTRY_ABOVE) {
+    // At the edge the player faces; it never moves by itself.
+    if (p.facing < 0) {
+      o.x = v.left;
+      o.facing = -2;
+    } else {
+      o.x = v.right;
+      o.facing = 2;
+    }
+    o.timer = 0;
+    o.active = 1;
+    o.hit_points = static_cast<int16_t>(20 * difficulty());
+    o.frame = o.first_frame;
+    o.state = OBJECT_ALIVE;
+    o.y = on_floor_y(o);
+  }
+  // Every frame, also while the slot is free.
+  const bool near =
+      p.x + pose_width(p.pose) > o.x - LURKER_REACH_PX && o.x + LURKER_REACH_PX > p.x;
+  if (o.timer == 0 && near) o.timer = LURKER_SNAP_FRAMES;
+  if (o.timer != 0) {
+    const int16_t offset = snap_frame_offset(o.timer);
+    if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
+    if (o.timer == 4 && o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("burp1"));
+    o.timer = static_cast<int16_t>(o.timer - 1);
+    o.y = on_floor_y(o);
+  }
+}
+
+// The boss's place at a new drop: at the top of the window, somewhere across it.
+void start_drop(LevelObject& o) {
+  o.y = level().viewport.top;
+  o.x = static_cast<int16_t>(BOSS_X_BASE + random_upto(BOSS_X_SPREAD));
+  o.dx = W5_BOSS_DROPPING;
+}
+
+void launch_spit(const LevelObject& boss, LevelObject& spit) {
+  spit.active = 1;
+  spit.state = OBJECT_ALIVE;
+  spit.frame = spit.first_frame;
+  spit.x = static_cast<int16_t>(boss.x + SPIT_AHEAD_PER_FACING * boss.facing);
+  spit.y = static_cast<int16_t>(boss.y + frame_height(boss) / 2 + SPIT_BELOW_MIDDLE_PX);
+  // Launched dead: the contact step bursts it at once.
+  spit.hit_points = 0;
+  spit.facing = boss.facing;
+}
+
+// The attack's frame by the timer before it counts down (offsets from the first frame; -1
+// keeps the frame).
+int16_t attack_frame_offset(int16_t timer) {
+  switch (timer) {
+    case 18: return 1;
+    case 17: return 2;
+    case 15: return 3;
+    case 13: return 2;
+    case 12: return 1;
+    case 11: return 0;
+    case 5: return 0;
+    default: return -1;
+  }
+}
+
+// Three rounds of the explosion over the boss, then the exit pick-up with the next stage code
+// and pods 7 and 8; the thread goes.
+void kill_boss(LevelObject& o, int16_t slot) {
+  LevelState& l = level();
+  // The play window reaches the top of the screen for the rest of the stage.
+  l.viewport.top = 0;
+  l.viewport.wrap_y = 0;
+  svc::flush_keyboard();
+  for (int round = 0; round < 3; ++round) {
+    svc::play_sample_if_idle(sample_named("sf36l"));
+    for (int16_t e = 1; e <= 3; ++e) {
+      draw_background();
+      draw_set_image_centred(l.explosion_set, e, o.x, o.y, o.facing);
+      draw_player_and_present();
+    }
+  }
+  if (LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) free_object_slot(*thread);
+  // It keeps its 0 hit points: the contact step draws it as the exit pick-up.
+  o.state = PICKUP_EXIT;
+  l.record.stage_code = STAGE_HUB_TO_WORLD6;
+  l.record.pod(7) = 1;
+  l.record.pod(8) = 1;
+}
+
+void update_boss(LevelObject& o, int16_t slot) {
+  const LevelState& l = level();
+  const blit::Viewport& v = l.viewport;
+  if (!o.active) {
+    // Its first frame: nothing else happens in it but the death test.
+    o.frame = o.first_frame;
+    o.active = 1;
+    o.state = OBJECT_ALIVE;
+    o.x = static_cast<int16_t>(BOSS_X_BASE + random_upto(BOSS_X_SPREAD));
+    o.y = v.top;
+    o.hit_points = static_cast<int16_t>(30 * difficulty() + 50);
+    o.facing = 2;
+    o.dx = W5_BOSS_DROPPING;
+    o.timer = 0;
+    if (LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) {
+      thread->active = 1;
+      thread->state = PICKUP_JETS;
+      thread->frame = thread->first_frame;
+    }
+  } else if (o.state < PICKUP_ENERGY) {
+    if (o.timer == 0) {
+      // a. Down or up, 20 px.
+      if (o.dx > BOSS_MODE_SPEED_BASE - 1) {
+        o.y = static_cast<int16_t>(o.y + o.dx - BOSS_MODE_SPEED_BASE);
+      } else if (o.dx < -(BOSS_MODE_SPEED_BASE - 1)) {
+        o.y = static_cast<int16_t>(o.y + o.dx + BOSS_MODE_SPEED_BASE);
+      }
+      // b. A drop stops near the floor, or by chance, to attack facing the player.
+      if (o.dx > BOSS_MODE_SPEED_BASE - 1 &&
+          (o.y + frame_height(o) > v.bottom - BOSS_FLOOR_MARGIN_PX ||
+           random_percent() > BOSS_STOP_ABOVE)) {
+        o.facing = o.x > l.player.x ? 2 : -2;
+        o.dx = W5_BOSS_CLIMBING;
+        o.timer = BOSS_ATTACK_FRAMES;
+      }
+      // c. Climbed out of the window: it drops again, or hides above it.
+      if (o.y < v.top) {
+        if (random_percent() > BOSS_DROP_AGAIN_ABOVE) {
+          start_drop(o);
+        } else {
+          o.y = BOSS_HIDDEN_Y;
+        }
+      }
+    } else {
+      // Hanging still: the attack, then the climb (its dx is already the climb's).
+      const int16_t offset = attack_frame_offset(o.timer);
+      if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
+      if (o.timer == BOSS_SPIT_TIMER) {
+        if (LevelObject* spit = slot_at(static_cast<int16_t>(slot + 1))) launch_spit(o, *spit);
+      }
+      if (o.timer == BOSS_HISS_TIMER) svc::play_sample_if_idle(sample_named("sf77a"));
+      o.timer = static_cast<int16_t>(o.timer - 1);
+    }
+  } else if (o.state == PICKUP_EXIT) {
+    // The exit pick-up sinks to the floor and rests there.
+    drop_pod_to_floor(o);
+  }
+  if (o.hit_points <= 0 && o.state < PICKUP_ENERGY) kill_boss(o, slot);
+}
+
+// The thread hangs above the boss two slots before it and follows it.
+void update_thread(LevelObject& o, int16_t slot) {
+  const LevelObject* boss = slot_at(static_cast<int16_t>(slot - 2));
+  if (!boss) return;
+  o.x = boss->x;
+  o.y = static_cast<int16_t>(boss->y + THREAD_OVERLAP_PX - frame_height(o));
+}
+
+void update_spit(LevelObject& o) {
+  // Every frame, also while the slot is free.
+  o.x = static_cast<int16_t>(o.x - SPIT_SPEED_PER_FACING * o.facing);
+  o.y = static_cast<int16_t>(o.y + random_upto(SPIT_DROP_SPREAD));
+  // The pick-up its burst leaves is freed before it is shown.
+  if (o.state > OBJECT_EXPLODING + 2) free_object_slot(o);
+}
+
+}  // namespace
+
+void update_world5_object(int16_t slot) {
+  if (slot < 1 || slot > MAX_OBJECTS) return;
+  LevelObject& o = level().objects[slot];
+  switch (o.kind) {
+    case W5_FLIER: update_flier(o); break;
+    case W5_LURKER: update_lurker(o); break;
+    case W5_BOSS: update_boss(o, slot); break;
+    case W5_THREAD: update_thread(o, slot); break;
+    case W5_SPIT: update_spit(o); break;
+    default: break;
+  }
+  // Only fliers and lurkers are removed when they leave the screen, and silently.
+  if (o.kind == W5_FLIER || o.kind == W5_LURKER) free_if_off_screen(o, W5_FREED_SILENT);
+}
+
+void update_world_objects() { update_objects_with(update_world5_object); }
+
+}  // namespace engine
