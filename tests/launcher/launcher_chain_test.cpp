@@ -63,6 +63,9 @@ class LauncherChainTest : public ::testing::Test {
 
   void install_stand_in(const std::string& file) {
     const std::string path = game_ + "/" + file;
+    // The scratch directory's program files are links into the game directory: the link goes,
+    // the game's own program stays as it is.
+    std::remove(path.c_str());
     testkit::write_file(path, testkit::read_file(KVD_SOURCE_DIR "/tests/launcher/stand_in.sh"));
     ASSERT_EQ(chmod(path.c_str(), 0755), 0);
   }
