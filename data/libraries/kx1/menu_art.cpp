@@ -19,8 +19,8 @@ using datagen::Canvas;
 
 constexpr uint8_t OUTLINE = 1;
 constexpr uint8_t TEXT = 15;
-// The prompt's band: text rows 16..20 with a margin, from x 48.
-constexpr int PANEL_X = 48, PANEL_Y = 122, PANEL_W = 264, PANEL_H = 44;
+// The prompt's band: text rows 16..20 with a margin, x 36..291 (the message ends at x 287).
+constexpr int PANEL_X = 36, PANEL_Y = 122, PANEL_W = 256, PANEL_H = 44;
 
 Canvas menu_picture() {
   Canvas c(320, 200);
