@@ -24,6 +24,14 @@ int rows_differing(const Image& screen, const Image& picture, int y0, int first,
   return differing;
 }
 
+// programs.txt without its times: "start kx1.ovl 1", "end kx1.ovl 0", ...
+std::vector<std::string> programs_of(const std::string& path) {
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(' ') + 1));
+  return lines;
+}
+
 double seconds_of(const std::string& wav) {
   testkit::Wav w;
   EXPECT_TRUE(testkit::read_wav(wav, w));
@@ -138,6 +146,12 @@ TEST_F(LauncherWithMenu, F2AtTheMenuStartsTheFirstHubWithTheNewGameRecord) {
   const Image menu = testkit::render_picture("misc.kvd", "menu.pcx");
   EXPECT_EQ(rows_differing(run_.capture("menu"), menu, 0, 0, 199), 0);
   EXPECT_EQ(run_.capture("final").width, 640);  // F4: text mode
+  // The intro with its box sound through the player, the menu, the first hub, the menu again.
+  const std::vector<std::string> expected = {
+      "start launcher k", "start kx1.ovl 1", "start vosp.ovl sf11", "end vosp.ovl 0", "end kx1.ovl 0",
+      "start kx1.ovl",    "end kx1.ovl 0",   "start oru.ovl 0 0",   "end oru.ovl 0",  "start kx1.ovl",
+      "end kx1.ovl 0",    "end launcher 0"};
+  EXPECT_EQ(programs_of(run_.capture_file("programs.txt")), expected);
 }
 
 TEST_F(LauncherWithMenu, TheLoadPromptAndItsMessageArePrintedOverTheMenuPicture) {

@@ -131,6 +131,11 @@ TEST_F(LauncherChainTest, StartUpRunsTheOutsideProgramUnlessTheFirstArgumentBegi
   std::remove((game_ + "/xj.com").c_str());
   std::remove((game_ + "/stand_in.log").c_str());
   EXPECT_EQ(run("1 F4\n", {}), (std::vector<std::string>{INTRO, MENU}));
+  std::ifstream programs(scratch_.file("cap/programs.txt"));
+  std::string first, second, third;
+  std::getline(programs, first), std::getline(programs, second), std::getline(programs, third);
+  EXPECT_NE(second.find("start xj.com"), std::string::npos) << second;
+  EXPECT_NE(third.find("end xj.com not started"), std::string::npos) << third;
 }
 
 TEST_F(LauncherChainTest, OnlyTheWholeKeyWordsF1ToF4AreMenuKeysAndF4EndsInTextMode) {
@@ -140,8 +145,10 @@ TEST_F(LauncherChainTest, OnlyTheWholeKeyWordsF1ToF4AreMenuKeysAndF4EndsInTextMo
   EXPECT_EQ(log, expected);
   EXPECT_FALSE(has("misc2.kvd"));
   const testkit::Image screen = final_screen();
-  EXPECT_EQ(screen.width, 640);  // text mode
+  EXPECT_EQ(screen.width, 640);  // text mode, cleared
   EXPECT_EQ(screen.height, 400);
+  const std::vector<uint8_t> text = testkit::read_file(scratch_.file("cap/final.txt"));
+  EXPECT_EQ(std::string(text.begin(), text.end()).find_first_not_of("\n"), std::string::npos);
 }
 
 TEST_F(LauncherChainTest, F2WritesTheNewGameRecordThatTheFirstHubSees) {

@@ -8,7 +8,7 @@
 #include "data/gen/paint.h"
 #include "data/gen/rng.h"
 #include "data/gen/text.h"
-#include "data/libraries/kx1/intro_art.h"
+#include "data/gen/recipes.h"
 #include "data/palettes/level/level.h"
 
 namespace kx1 {
@@ -52,12 +52,12 @@ Canvas menu_picture() {
   return c;
 }
 
-}  // namespace
-
 std::vector<datagen::NamedPicture> menu_pictures() {
   return {datagen::picture("menu.pcx", menu_picture(), level::base_palette())};
 }
 
 KVD_LIBRARY_PART("misc.kvd", datagen::PART_SCENES, menu_pictures);
+
+}  // namespace
 
 }  // namespace kx1

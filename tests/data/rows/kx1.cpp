@@ -1,5 +1,6 @@
 // The intro's and the menu's rows: their pictures of "ttl1.kvd" and "misc.kvd", their sounds.
-// "blankv.pcx" of "bridge.kvd", the intro's last picture, is the hub's.
+// The title picture "ttl1.pcx" is the title's row, "blankv.pcx" of "bridge.kvd" (the intro's
+// last picture) the hub's.
 #include "tests/data/data_manifest.h"
 
 namespace {
@@ -13,8 +14,7 @@ Rows kx1_rows() {
   Rows r;
   r.libraries = {
       {"ttl1.kvd", Family::OWN,
-       {{"ttl1.pcx", Use::SCREEN},
-        {"velkor.pcx", Use::SPRITE, LOGO_STRIDE, 0},
+       {{"velkor.pcx", Use::SPRITE, LOGO_STRIDE, 0},
         {"presents.pcx", Use::SHOWN, PRESENTS_WIDTH, PRESENTS_ROWS},
         {"box2a.pcx", Use::SCREEN},
         {"copyr.pcx", Use::SHOWN, 320, 0}}},
