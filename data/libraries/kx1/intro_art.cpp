@@ -122,7 +122,7 @@ void planet_limb(Canvas& c, double cx, double cy, double r, const Ramp& ramp) {
       if (d2 > 1.0) continue;
       const double z = std::sqrt(1 - d2);
       const double lit = std::max(0.0, -0.5 * u - 0.6 * v + 0.6 * z);
-      const double swirl = 0.1 * std::sin(u * 18 + std::sin(v * 9) * 2);
+      const double swirl = 0.04 * std::sin(u * 11 + std::sin(v * 7) * 2);
       c.set(x, y, datagen::ramp_pick(ramp, 0.08 + 0.85 * lit + swirl, x, y));
     }
 }
