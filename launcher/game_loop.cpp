@@ -1,0 +1,54 @@
+// The game: one program after another as the stage code of the progress file names them.
+#include <string>
+
+#include "common/progress_record.h"
+#include "launcher/chain.h"
+#include "launcher/launcher.h"
+#include "platform/dos/process.h"
+
+namespace launcher {
+
+namespace {
+
+// The step's program with its arguments; -1 when its file cannot be started.
+int start_step_program(const chain::ChainStep& step) {
+  const std::string file = chain::program_file(step.program);
+  return dos::spawn_wait(file.c_str(), chain::step_arguments(step, file));
+}
+
+int start_plain_program(const char* program) {
+  const std::string file = chain::program_file(program);
+  return dos::spawn_wait(file.c_str(), {file.c_str()});
+}
+
+}  // namespace
+
+bool run_chain_step() {
+  const chain::ChainStep* step = chain::chain_step(state.record.stage_code);
+  if (!step) return false;
+  if (step->then_program) {
+    // The game end, then the credits; the game is over whatever the progress file holds (it
+    // keeps 18 until it is deleted).
+    start_step_program(*step);
+    start_plain_program(step->then_program);
+    state.record.stage_code = game::STAGE_QUIT;
+    return true;
+  }
+  return start_step_program(*step) >= 0;
+}
+
+void run_game_loop() {
+  // Every pass reads the progress file first, also the first: the launcher's record may still
+  // hold 99 from the game before.
+  bool started = true;
+  do {
+    if (!game::read_progress_file(state.record)) write_restart_record();
+    // A code that names no program (0, negative, 19..98 from a damaged or foreign save) would
+    // be read again and again, and a program file that cannot be started would fail again at
+    // once: both end the game as 99 does.
+    started = run_chain_step();
+  } while (started && state.record.stage_code < game::STAGE_QUIT);
+  dos::run_command(game::DELETE_PROGRESS_COMMAND);
+}
+
+}  // namespace launcher

@@ -1,0 +1,205 @@
+// The intro and the main menu ("kx1"). With a first argument beginning with '1' the intro: the
+// maker's logo slides in over the title picture while "presents" rises below it, the box
+// picture follows with its sound, the notice rises into the bottom rows, and a random
+// transition ends on the empty bridge. Otherwise the menu: its picture, and its three samples in
+// turn until a key waits; the key is left unread in the BIOS buffer for the launcher, and the
+// menu picture stays on the screen.
+#include <cstdint>
+
+#include "common/blitter.h"
+#include "common/services.h"
+#include "common/sound_file_player.h"
+#include "platform/dos/memory.h"
+#include "platform/dos/timing.h"
+#include "platform/kit/fx.h"
+#include "platform/kit/kit.h"
+#include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "scenes/page_steps.h"
+
+namespace intro_menu {
+
+constexpr char INTRO_ARGUMENT = '1';
+
+// The pictures' libraries of this edition.
+constexpr const char* TITLE_LIBRARY = "./ttl1.kvd";
+constexpr const char* BRIDGE_LIBRARY = "./bridge.kvd";
+constexpr const char* MENU_LIBRARY = "./misc.kvd";
+
+constexpr int16_t SCREEN_RIGHT = 319, SCREEN_BOTTOM = 199;
+
+// The logo slides in from the left, four pixels a frame, and stays at x 81.
+constexpr int16_t LOGO_FIRST_X = -75, LOGO_LAST_X = 80, LOGO_STEP = 4, LOGO_REST_X = 81;
+constexpr int16_t LOGO_Y = 75, LOGO_WIDTH = 141, LOGO_HEIGHT = 26, LOGO_STRIDE = 142;
+// "presents" rises from below the screen, four rows a frame, and stops at row 102.
+constexpr int16_t PRESENTS_FIRST_Y = 210, PRESENTS_LAST_Y = 100, PRESENTS_STEP = 4;
+constexpr int16_t PRESENTS_X = 133, PRESENTS_WIDTH = 92, PRESENTS_HEIGHT = 7;
+// The picture is read with a stride one short of its even row length: it is drawn so that it
+// reads straight this way.
+constexpr int16_t PRESENTS_STRIDE = 97;
+// The notice rises into the bottom eight rows, one row a step.
+constexpr int16_t NOTICE_FIRST_Y = 199, NOTICE_LAST_Y = 192;
+constexpr unsigned NOTICE_STEP_MS = 500;
+constexpr unsigned BOX_PAUSE_SECONDS = 2, NOTICE_PAUSE_SECONDS = 10;
+constexpr const char* BOX_SOUND = "sf11";
+// The closing transition to the empty bridge.
+constexpr int16_t CLOSING_STEP = 10, CLOSING_MODE = scenes::FX_MODE_PLAIN;
+
+constexpr int MENU_SAMPLES = 3;
+const char* const MENU_SAMPLE_FILES[MENU_SAMPLES] = {"menu1", "menu2", "menu3"};
+
+struct IntroMenuState {
+  uint8_t* intro_sample = nullptr;
+  uint8_t* menu_samples[MENU_SAMPLES] = {};
+  uint8_t* title_buffer = nullptr;  // the title picture, with the logo drawn in once it stays
+  uint8_t* logo_buffer = nullptr;
+  uint8_t* presents_buffer = nullptr;
+  uint8_t* box_buffer = nullptr;
+  uint8_t* notice_buffer = nullptr;
+  blit::BlitterState blitter;  // the work buffer and the clip window
+};
+
+IntroMenuState state;
+
+namespace {
+
+// Every full-screen show: the buffer's (0,0)-(319,199) to the screen's (0,0).
+void show_full_screen(const uint8_t* buffer) {
+  if (buffer) svc::kit_result = kit::pcx_show_buffer_rect(buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+}
+
+void free_buffer(uint8_t*& buffer) {
+  if (buffer) svc::kit_result = kit::pcx_free_buffer(buffer);
+  buffer = nullptr;
+}
+
+void load_buffer(uint8_t*& buffer, const char* library, const char* image) {
+  svc::kit_result = kit::fx_load_library_image(kit::BUFFER_KIND_CONVENTIONAL, &buffer, library, image);
+}
+
+// One frame of a slide: the title into the work buffer, a picture over it, the whole shown. A
+// picture that is missing is left out.
+void compose_frame(const uint8_t* sprite, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                   int16_t stride, uint8_t keyed) {
+  blit::BlitterState& b = state.blitter;
+  if (state.title_buffer)
+    blit::copy_image_rect(state.title_buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, blit::WORK_WIDTH);
+  if (sprite) blit::blit_sprite(sprite, b.work_buffer, x1, y1, x2, y2, 0, 0, stride, blit::WORK_WIDTH, keyed, 1, 1);
+  show_full_screen(b.work_buffer);
+}
+
+void slide_logo_in() {
+  for (int16_t x = LOGO_FIRST_X; x <= LOGO_LAST_X; x = static_cast<int16_t>(x + LOGO_STEP)) {
+    svc::play_sample_if_idle(state.intro_sample);
+    compose_frame(state.logo_buffer, x, LOGO_Y, static_cast<int16_t>(x + LOGO_WIDTH),
+                  LOGO_Y + LOGO_HEIGHT, LOGO_STRIDE, 1);
+  }
+  // The logo stays: drawn into the title picture itself.
+  if (state.logo_buffer && state.title_buffer)
+    blit::blit_sprite(state.logo_buffer, state.title_buffer, LOGO_REST_X, LOGO_Y, LOGO_REST_X + LOGO_WIDTH,
+                      LOGO_Y + LOGO_HEIGHT, 0, 0, LOGO_STRIDE, blit::WORK_WIDTH, 1, 1, 1);
+}
+
+void raise_presents() {
+  for (int16_t y = PRESENTS_FIRST_Y; y >= PRESENTS_LAST_Y; y = static_cast<int16_t>(y - PRESENTS_STEP)) {
+    svc::play_sample_if_idle(state.intro_sample);
+    // Not keyed: only its colour-0 pixels are left out. Rows past the screen are clipped.
+    compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_X + PRESENTS_WIDTH,
+                  static_cast<int16_t>(y + PRESENTS_HEIGHT), PRESENTS_STRIDE, 0);
+  }
+}
+
+// The box's sound, heard to its end through the sound-file player.
+void play_box_sound() { svc::play_sound_file(BOX_SOUND); }
+
+// The notice's top rows rise into the bottom of the screen, one row a step.
+void reveal_notice() {
+  load_buffer(state.notice_buffer, TITLE_LIBRARY, "copyr.pcx");
+  for (int16_t y = NOTICE_FIRST_Y; y >= NOTICE_LAST_Y; --y) {
+    if (state.notice_buffer)
+      svc::kit_result = kit::pcx_show_buffer_rect(state.notice_buffer, 0, 0, 0, y, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+    dos::pause_ms(NOTICE_STEP_MS);
+  }
+}
+
+// The empty bridge under the box's palette, which stays in force.
+void close_on_bridge() {
+  scenes::show_image_with_effect(BRIDGE_LIBRARY, "blankv.pcx", 0, 0, CLOSING_STEP, scenes::FX_RANDOM, CLOSING_MODE);
+}
+
+}  // namespace
+
+void play_intro_sequence() {
+  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &state.title_buffer,
+                                           kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  if (state.title_buffer) svc::kit_result = kit::pcx_load_library_image(TITLE_LIBRARY, "ttl1.pcx", state.title_buffer);
+  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &state.blitter.work_buffer,
+                                           kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  load_buffer(state.logo_buffer, TITLE_LIBRARY, "velkor.pcx");
+  load_buffer(state.presents_buffer, TITLE_LIBRARY, "presents.pcx");
+
+  // Without a work buffer there is nothing to compose the slides in.
+  if (state.blitter.work_buffer) {
+    slide_logo_in();
+    raise_presents();
+  }
+  svc::wait_sample_end();
+  free_buffer(state.logo_buffer);
+  free_buffer(state.presents_buffer);
+  free_buffer(state.title_buffer);
+  free_buffer(state.blitter.work_buffer);
+
+  load_buffer(state.box_buffer, TITLE_LIBRARY, "box2a.pcx");
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, TITLE_LIBRARY, "box2a.pcx");
+  show_full_screen(state.box_buffer);
+  play_box_sound();
+  dos::pause_seconds(BOX_PAUSE_SECONDS);
+  reveal_notice();
+  dos::pause_seconds(NOTICE_PAUSE_SECONDS);
+  close_on_bridge();
+  free_buffer(state.box_buffer);
+  free_buffer(state.notice_buffer);
+}
+
+void run_main_menu() {
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MENU_LIBRARY, "menu.pcx");
+  svc::kit_result = kit::pcx_show_library_image(MENU_LIBRARY, "menu.pcx", 0, 0, 0);
+  // A key pressed while a sample plays ends the menu when that sample has ended; the samples
+  // still due in that pass are skipped. The key stays in the buffer.
+  do {
+    for (uint8_t* sample : state.menu_samples)
+      if (!bios::key_waiting()) scenes::play_sample_to_end(sample);
+  } while (!bios::key_waiting());
+}
+
+void intro_menu_main(int argc, char** argv) {
+  const bool intro = argc > 1 && argv[1][0] == INTRO_ARGUMENT;
+  if (intro) state.intro_sample = svc::load_whole_file("intro");
+  state.blitter.sprite_clip = blit::SpriteClip::CLIP_WINDOW;
+  state.blitter.clip_window = blit::ClipWindow{0, SCREEN_RIGHT, 0, SCREEN_BOTTOM};
+  blit::bind(&state.blitter);
+  // The driver counts as idle: nothing of this program plays yet.
+  svc::busy_ptr->store(0);
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, TITLE_LIBRARY, "ttl1.pcx");
+  if (intro) {
+    play_intro_sequence();
+    dos::far_free(state.intro_sample);
+    state.intro_sample = nullptr;
+    return;
+  }
+  for (int i = 0; i < MENU_SAMPLES; ++i) state.menu_samples[i] = svc::load_whole_file(MENU_SAMPLE_FILES[i]);
+  run_main_menu();
+  for (uint8_t*& sample : state.menu_samples) {
+    dos::far_free(sample);
+    sample = nullptr;
+  }
+  // The screen is left as it is.
+}
+
+}  // namespace intro_menu
+
+int main(int argc, char** argv) {
+  pc::machine_start();
+  intro_menu::intro_menu_main(argc, argv);
+  return 0;
+}
