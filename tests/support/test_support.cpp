@@ -155,12 +155,21 @@ std::vector<uint8_t> read_file(const std::string& path) {
   return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
+// A scratch game directory links the game's program files: writing a stand-in over one
+// replaces the link, never the program it points at.
+void unlink_if_link(const std::string& path) {
+  std::error_code error;
+  if (fs::is_symlink(fs::symlink_status(path, error))) fs::remove(path, error);
+}
+
 void write_file(const std::string& path, const std::vector<uint8_t>& data) {
+  unlink_if_link(path);
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
 }
 
 void write_text(const std::string& path, const std::string& text) {
+  unlink_if_link(path);
   std::ofstream out(path, std::ios::binary);
   out << text;
 }
