@@ -27,6 +27,7 @@ class XServer {
   bool start(int width, int height, std::string& why);
   void stop();
   const std::string& display() const { return display_; }
+  pid_t pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
