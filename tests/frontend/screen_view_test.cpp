@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <random>
+
 #include "platform/frontend/sdl/frontend_settings.h"
 #include "platform/frontend/sdl/screen_view.h"
+#include "tests/frontend/scaling_model.h"
 
 namespace {
 
@@ -39,6 +42,38 @@ TEST(ScreenView, SharpScalingBlowsUpByWholePixelsJustPastTheArea) {
     EXPECT_EQ(f.x, c.fx) << c.picture_w << " into " << c.area_w;
     EXPECT_EQ(f.y, c.fy) << c.picture_h << " into " << c.area_h;
   }
+}
+
+// Without a graphics card the picture is scaled on the CPU: every pixel of the area as the
+// look has it, for both screens, at window sizes above, at and below whole factors.
+TEST(ScreenView, TheCpuScalerGivesEachLookInEveryPixel) {
+  using pc::sdl::ScaleMode;
+  struct Case {
+    int picture_w, picture_h, area_w, area_h;
+  };
+  const Case cases[] = {
+      {320, 200, 960, 720},  {320, 200, 1280, 960}, {320, 200, 1440, 1080}, {320, 200, 1001, 751},
+      {320, 200, 300, 225},  {640, 400, 960, 720},  {640, 400, 640, 480},   {320, 200, 320, 240},
+  };
+  std::mt19937 random(5);
+  pc::sdl::CpuScaler scaler;
+  for (ScaleMode mode : {ScaleMode::SHARP, ScaleMode::NEAREST, ScaleMode::LINEAR})
+    for (const Case& c : cases) {
+      pc::ScreenImage image{c.picture_w, c.picture_h, std::vector<uint32_t>(static_cast<size_t>(c.picture_w) * c.picture_h)};
+      for (uint32_t& p : image.pixels) p = random() & 0xFFFFFF;
+      // A pitch wider than the area, as a texture's may be.
+      const int pitch = c.area_w + 7;
+      std::vector<uint32_t> out(static_cast<size_t>(pitch) * c.area_h, 0xDEADBEEF);
+      scaler.scale(image, mode, c.area_w, c.area_h, out.data(), pitch);
+      testkit::Image seen{c.area_w, c.area_h, {}};
+      for (int y = 0; y < c.area_h; ++y)
+        seen.pixels.insert(seen.pixels.end(), out.begin() + y * pitch, out.begin() + y * pitch + c.area_w);
+      testkit::Image expected = xtest::model_look(testkit::Image{image.width, image.height, image.pixels}, mode, c.area_w, c.area_h);
+      // Weights in 256ths, and a rounding after each of the two passes.
+      EXPECT_EQ(xtest::differing_pixels(seen, expected, 2), 0)
+          << static_cast<int>(mode) << ": " << c.picture_w << " x " << c.picture_h << " into " << c.area_w << " x " << c.area_h;
+      EXPECT_EQ(out[c.area_w], 0xDEADBEEFu) << "wrote past the area's row";
+    }
 }
 
 TEST(FrontendSettings, DefaultsAndWhatThePlayerSets) {

@@ -14,6 +14,7 @@
 
 #include "platform/frontend/capture.h"
 #include "platform/frontend/screen_render.h"
+#include "platform/frontend/sdl/screen_view.h"
 #include "platform/frontend/sdl/sound_card.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/keyboard.h"
@@ -109,6 +110,30 @@ TEST_F(SdlWindow, ShowsTheGraphicsScreenAsTheCaptureHasIt) {
   for (uint8_t& p : palette) p = static_cast<uint8_t>(63 - p);
   pc::set_palette(palette);
   EXPECT_EQ(wait_for_picture(snap("graphics2")), 0);
+}
+
+// The default look in every pixel of the window, whichever renderer draws it.
+TEST_F(SdlWindow, EveryWindowPixelIsTheSharpLooksOwn) {
+  bios::set_video_mode(pc::MODE_VGA);
+  std::mt19937 random(11);
+  uint8_t palette[768];
+  for (uint8_t& p : palette) p = static_cast<uint8_t>(random() & 63);
+  pc::set_palette(palette);
+  uint8_t* vga = pc::vga_memory();
+  for (int i = 0; i < pc::VGA_WIDTH * pc::VGA_HEIGHT; ++i) vga[i] = static_cast<uint8_t>(random());
+  pc::video_written(pc::VGA_WIDTH * pc::VGA_HEIGHT);
+  testkit::Image picture = snap("sharp");
+  ASSERT_EQ(wait_for_picture(picture), 0);
+  xtest::Screenshot shot;
+  ASSERT_TRUE(x->screenshot(window, shot));
+  pc::sdl::Area area = pc::sdl::display_area(shot.width, shot.height);
+  testkit::Image expected = xtest::model_look(picture, pc::sdl::ScaleMode::SHARP, area.w, area.h);
+  testkit::Image seen{area.w, area.h, std::vector<uint32_t>(static_cast<size_t>(area.w) * area.h)};
+  for (int y = 0; y < area.h; ++y)
+    for (int x = 0; x < area.w; ++x)
+      seen.pixels[static_cast<size_t>(y) * area.w + x] = shot.pixels[static_cast<size_t>(y + area.y) * shot.width + x + area.x];
+  // Renderers weigh the blown-up pixels in 256ths, not as finely as doubles.
+  EXPECT_EQ(xtest::differing_pixels(seen, expected, 1), 0) << shot.width << " x " << shot.height;
 }
 
 TEST_F(SdlWindow, ShowsTheTextScreenWithABlinkingCursor) {

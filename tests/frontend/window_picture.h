@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "tests/frontend/scaling_model.h"
 #include "tests/frontend/x_session.h"
 #include "tests/support/test_support.h"
 
@@ -27,21 +28,6 @@ inline testkit::Image scale_back(const Screenshot& shot, int width, int height) 
       out.pixels[static_cast<size_t>(y) * width + x] = shot.pixels[static_cast<size_t>(sy) * shot.width + sx];
     }
   return out;
-}
-
-// Pixels further apart than the tolerance in some channel.
-inline int differing_pixels(const testkit::Image& a, const testkit::Image& b, int tolerance = 2) {
-  if (a.width != b.width || a.height != b.height) return a.width * a.height + 1;
-  int count = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i)
-    for (int shift : {0, 8, 16}) {
-      int d = static_cast<int>((a.pixels[i] >> shift) & 0xFF) - static_cast<int>((b.pixels[i] >> shift) & 0xFF);
-      if (d > tolerance || d < -tolerance) {
-        ++count;
-        break;
-      }
-    }
-  return count;
 }
 
 }  // namespace xtest

@@ -5,6 +5,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/frontend/screen_render.h"
 #include "platform/frontend/sdl/frontend_settings.h"
 
@@ -24,6 +27,29 @@ struct Factors {
 };
 Factors sharp_factors(int picture_w, int picture_h, const Area& area);
 
+// Scaling on the CPU, for a renderer that has no graphics card behind it: along each axis,
+// every window pixel of the area lies between two picture pixels, a and b, with the weight of b
+// in 256ths (0: a alone). The same sampling as a graphics card's: at each window pixel's centre,
+// edges held; sharp samples the whole-factor blow-up, linear the picture, nearest takes the
+// picture pixel under the centre.
+struct Taps {
+  std::vector<int> a, b;
+  std::vector<uint16_t> w;
+};
+Taps scaling_taps(ScaleMode mode, int picture_n, int area_n, int factor);
+
+// The picture scaled to an area of w x h into out (pitch in pixels); rows is scratch space.
+class CpuScaler {
+ public:
+  void scale(const ScreenImage& image, ScaleMode mode, int w, int h, uint32_t* out, int pitch);
+
+ private:
+  ScaleMode mode_ = ScaleMode::SHARP;
+  int picture_w_ = 0, picture_h_ = 0, w_ = 0, h_ = 0;
+  Taps columns_, rows_;
+  std::vector<uint32_t> wide_;  // the picture's rows scaled across
+};
+
 class ScreenView {
  public:
   ScreenView(SDL_Renderer* renderer, ScaleMode mode);
@@ -38,9 +64,17 @@ class ScreenView {
  private:
   void ensure_picture(int w, int h);
   void ensure_blowup(int w, int h);
+  void present_scaled_here(const ScreenImage& image, bool changed);
 
   SDL_Renderer* renderer_;
   ScaleMode mode_;
+  // A software renderer: the picture is scaled here, straight into a texture of the area's size,
+  // which is then copied pixel for pixel.
+  bool scale_here_ = false;
+  CpuScaler scaler_;
+  SDL_Texture* scaled_ = nullptr;
+  int scaled_w_ = 0, scaled_h_ = 0;
+  bool scaled_valid_ = false;
   SDL_Texture* picture_ = nullptr;
   int picture_w_ = 0, picture_h_ = 0;
   SDL_Texture* blowup_ = nullptr;  // sharp scaling's whole-factor stage

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -44,6 +45,29 @@ constexpr int MAX_WAIT_MS = 100;
 // process ends from here. The other programs of the chain end at their next wait or poll.
 constexpr int64_t CREATOR_END_GRACE_NS = 5000000000ll;
 constexpr int FIRST_FRAME_WAIT_S = 10;
+
+// Whether OpenGL here draws on the CPU (a desktop without a graphics card, a virtual X server).
+// Its renderer would then rasterise every pass of the scaling pixel by pixel in software, at
+// several times the cost of SDL's own software renderer, which scales the picture straight into
+// the window's memory.
+bool opengl_draws_on_the_cpu() {
+  SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+  if (!probe) return false;
+  bool software = false;
+  if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = get_string ? reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME)) : nullptr;
+    if (name) {
+      for (const char* rasteriser : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (std::strstr(name, rasteriser)) software = true;
+    }
+    SDL_GL_DeleteContext(context);
+  }
+  SDL_DestroyWindow(probe);
+  return software;
+}
 
 class SdlFrontend final : public Frontend {
  public:
@@ -172,11 +196,20 @@ bool SdlFrontend::open_window() {
     double fit = std::min(usable.w * START_SCREEN_SHARE / 320, usable.h * START_SCREEN_SHARE / 240);
     scale = std::clamp(static_cast<int>(fit), 1, MAX_START_SCALE);
   }
+  // A player's own choice of SDL's renderer stands; otherwise OpenGL only where it has a
+  // graphics card to draw with.
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool accelerate = (chosen && *chosen) || !opengl_draws_on_the_cpu();
   window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (accelerate) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!renderer_) {
+      // The software renderer draws into the window's own memory, which the X server is handed
+      // as it is (not through a texture of a software OpenGL again).
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
   }
   if (!window_ || !renderer_) {
     std::fprintf(stderr, "kvd: no window (%s): running without one\n", SDL_GetError());
