@@ -6,7 +6,8 @@
 //
 //   window_cost_measure [seconds [game directory]]      (20 s, the built game directory)
 //
-// KVD_SCALE is passed to the game as it is set here. Exits 2 when no measurement could be made.
+// KVD_SCALE and SDL_RENDER_DRIVER (SDL's renderer, the frontend's own choice when unset) are
+// passed to the game as they are set here. Exits 2 when no measurement could be made.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -212,8 +213,10 @@ int main(int argc, char** argv) {
   end_demo(demo, x, window);
 
   const char* scale = std::getenv("KVD_SCALE");
-  std::printf("world 3's demo in a %d x %d window under Xvfb, KVD_SCALE=%s, %.1f s on the real clock:\n", WINDOW_W,
-              WINDOW_H, scale && *scale ? scale : "sharp (default)", wall);
+  const char* renderer = std::getenv("SDL_RENDER_DRIVER");
+  std::printf("world 3's demo in a %d x %d window under Xvfb, KVD_SCALE=%s, %s, %.1f s on the real clock:\n", WINDOW_W,
+              WINDOW_H, scale && *scale ? scale : "sharp (default)",
+              renderer && *renderer ? (std::string("SDL_RENDER_DRIVER=") + renderer).c_str() : "the frontend's renderer", wall);
   std::printf("  the whole process                              %6.1f %% of a core; its threads:\n", (cpu1 - cpu0) / wall * 100);
   report_threads(threads0, threads1, wall);
   if (server0 >= 0 && server1 >= 0) std::printf("  the X server beside it                         %6.1f %%\n", (server1 - server0) / wall * 100);
