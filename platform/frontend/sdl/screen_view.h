@@ -38,7 +38,7 @@ struct Taps {
 };
 Taps scaling_taps(ScaleMode mode, int picture_n, int area_n, int factor);
 
-// The picture scaled to an area of w x h into out (pitch in pixels); rows is scratch space.
+// The picture scaled to an area of w x h into out (pitch in pixels).
 class CpuScaler {
  public:
   void scale(const ScreenImage& image, ScaleMode mode, int w, int h, uint32_t* out, int pitch);

@@ -202,14 +202,12 @@ bool SdlFrontend::open_window() {
   bool accelerate = (chosen && *chosen) || !opengl_draws_on_the_cpu();
   window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A software renderer draws into the window's own memory, which the X server is handed as it
+  // is (not through a texture of a software OpenGL again).
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (window_) {
     if (accelerate) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer_) {
-      // The software renderer draws into the window's own memory, which the X server is handed
-      // as it is (not through a texture of a software OpenGL again).
-      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    }
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!window_ || !renderer_) {
     std::fprintf(stderr, "kvd: no window (%s): running without one\n", SDL_GetError());
