@@ -33,6 +33,18 @@ void free_if_off_screen(LevelObject& o, int16_t state) {
   if (has_left_screen(o)) free_object_slot(o, state);
 }
 
+void turn_at_window_sides(LevelObject& o, int16_t step) {
+  const blit::Viewport& v = level().viewport;
+  if (o.x - frame_width(o) / 2 < v.left) {
+    o.dx = step;
+    o.facing = -2;
+  }
+  if (o.x + frame_width(o) / 2 > v.right) {
+    o.dx = static_cast<int16_t>(-step);
+    o.facing = 2;
+  }
+}
+
 void update_objects_with(void (*behaviour)(int16_t slot)) {
   LevelState& l = level();
   for (int16_t s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {

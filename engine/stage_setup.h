@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/level_state.h"
 
 namespace engine {
 
@@ -45,6 +46,10 @@ void set_stage_sets(const StageSets& sets);
 
 // The play window and its wrap point into the level.
 void set_play_window(const blit::Viewport& window);
+
+// A stage of one room, with no goal room.
+constexpr RoomGrid ONE_ROOM{.column = 0, .row = 0, .last_column = 0, .last_row = 0,
+                            .goal_column = NO_ROOM, .goal_row = NO_ROOM};
 
 // Slots 1..object_count become free: active 0, state 0, hit points 1.
 void clear_object_rows();

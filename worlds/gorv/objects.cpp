@@ -248,14 +248,7 @@ void update_robot(int16_t slot, LevelObject& o) {
       o.x = static_cast<int16_t>(o.x + o.dx);
       o.frame = static_cast<int16_t>(o.frame + 1);
       if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
-      if (o.x - frame_width(o) / 2 < v.left) {
-        o.dx = ROBOT_STEP_PX;
-        o.facing = -2;
-      }
-      if (o.x + frame_width(o) / 2 > v.right) {
-        o.dx = -ROBOT_STEP_PX;
-        o.facing = 2;
-      }
+      turn_at_window_sides(o, ROBOT_STEP_PX);
       if (random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
       if (random_percent() > ROBOT_PAUSE_CHANCE) {
         o.timer = random_upto(ROBOT_PAUSE_LIMIT);

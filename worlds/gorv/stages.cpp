@@ -123,8 +123,7 @@ void configure_gorv_boss_stage() {
   // 4. One room, no goal.
   l.player.x = 135;
   l.player.y = 100;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   l.player.jump_height = 6;
   // 5. The craft, the robot and its four missiles, all waiting.
   set_row(1, GORV_CRAFT, 8, 9, nullptr, CRAFT_HIT_POINTS);

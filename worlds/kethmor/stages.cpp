@@ -108,8 +108,7 @@ void configure_world8_boss() {
   // 4. One room, no goal; the hero comes in above the ledge's left end.
   l.player.x = 185;
   l.player.y = 36;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   l.player.jump_height = 6;
   // 5. The snake and its spit.
   clear_object_rows();

@@ -93,8 +93,7 @@ void configure_world5_boss() {
   // 4. One room, no goal.
   l.player.x = 135;
   l.player.y = 100;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   l.player.jump_height = 6;
   // 5. The boss, its spit and its thread, all free with 1 hit point.
   clear_object_rows();

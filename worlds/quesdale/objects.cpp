@@ -39,6 +39,7 @@ constexpr int16_t THROWER_FEET_PX = 5;
 constexpr int16_t THROW_FRAMES = 20;
 constexpr int16_t BOSS_START_X = 160;
 constexpr int16_t BOSS_WALK_TIMER = 4;
+constexpr int16_t BOSS_STEP_PX = 2;
 constexpr int16_t BOSS_PAUSE_LIMIT = 30;    // a pause lasts a random 0..30 frames
 constexpr int16_t BOSS_STRIKE_TIMER = 9;    // images 7..11 for timer 9..5, "sf75a" at 9
 constexpr int16_t JETS_ABOVE_FLOOR_PX = 50;
@@ -266,7 +267,7 @@ void update_boss(LevelObject& o) {
     o.y = static_cast<int16_t>(v.bottom - frame_height(o));
     o.hit_points = static_cast<int16_t>(10 * difficulty() + 50);
     o.facing = 2;
-    o.dx = -2;
+    o.dx = -BOSS_STEP_PX;
     o.timer = BOSS_WALK_TIMER;
   } else if (o.state > 3) {
     // The exit pick-up falls to the floor and rests there.
@@ -281,14 +282,7 @@ void update_boss(LevelObject& o) {
     } else {
       o.timer = static_cast<int16_t>(o.timer - 1);
     }
-    if (o.x - frame_width(o) / 2 < v.left) {
-      o.dx = 2;
-      o.facing = -2;
-    }
-    if (o.x + frame_width(o) / 2 > v.right) {
-      o.dx = -2;
-      o.facing = 2;
-    }
+    turn_at_window_sides(o, BOSS_STEP_PX);
     if (random_percent() > 95) {
       // A pause; one below 5 frames keeps it walking.
       o.timer = random_upto(BOSS_PAUSE_LIMIT);

@@ -39,8 +39,7 @@ void configure_world2_stage() {
   // 4. The start and the one room.
   l.player.x = 135;
   l.player.y = 50;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   // 5.
   l.player.jump_height = 7;
   c.floor_safe = 1;

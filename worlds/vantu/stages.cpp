@@ -109,8 +109,7 @@ void configure_vantu_boss_stage() {
   // 4. One room, no goal.
   l.player.x = 135;
   l.player.y = 100;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   l.player.jump_height = 6;
   // 5. The robot and its missile, both waiting; the rest is set when they come in.
   set_object_row(1, VANTU_ROBOT, 1, 2, "texmek.pcx");

@@ -131,8 +131,7 @@ void configure_world6_boss() {
   // 4. One room, no goal.
   l.player.x = 135;
   l.player.y = 100;
-  l.rooms = {.column = 0, .row = 0, .last_column = 0, .last_row = 0, .goal_column = NO_ROOM,
-             .goal_row = NO_ROOM};
+  l.rooms = ONE_ROOM;
   l.player.jump_height = 6;
   // 5. Both slots free (state 0 and 1 hit point too: a slot the swamp left at 0 hit points
   // would show a pick-up for a frame), with their kinds and frames and no description, so the
