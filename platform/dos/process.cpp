@@ -1,8 +1,10 @@
 // Spawning programs and the command interpreter's few lines.
 #include "platform/dos/process.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,7 +30,19 @@ extern char** environ;
 namespace dos {
 namespace {
 constexpr int64_t CHILD_POLL_NS = 50000000;
+constexpr int CHILD_POLL_MS = 50;
 constexpr int64_t CHILD_QUIT_GRACE_NS = 3000000000;
+
+// A descriptor that becomes readable the moment the child has ended, or -1 where the host has
+// none (the wait then polls on the machine's events).
+int child_end_descriptor(pid_t pid) {
+#ifdef SYS_pidfd_open
+  return static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+#else
+  (void)pid;
+  return -1;
+#endif
+}
 }  // namespace
 
 int spawn_wait(const char* file, const std::vector<const char*>& argv) {
@@ -57,8 +71,10 @@ int spawn_wait(const char* file, const std::vector<const char*>& argv) {
   pid_t pid = 0;
   if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return not_started();
   pc::capture_program_started(listed, listed_args);
-  // Wait for the child; once the chain is ending, give it a moment to end by itself.
+  // Wait for the child; once the chain is ending, give it a moment to end by itself. The next
+  // program starts as soon as the child has ended: the wait wakes on its end.
   pc::MachineState& m = *pc::machine();
+  const int ended = child_end_descriptor(pid);
   int64_t quit_seen_at = 0;
   int status = 0;
   for (;;) {
@@ -70,8 +86,14 @@ int spawn_wait(const char* file, const std::vector<const char*>& argv) {
       if (!quit_seen_at) quit_seen_at = now;
       if (now - quit_seen_at > CHILD_QUIT_GRACE_NS) kill(pid, SIGKILL);
     }
-    pc::machine_wait_event(seen, CHILD_POLL_NS);
+    if (ended >= 0) {
+      pollfd child{ended, POLLIN, 0};
+      poll(&child, 1, CHILD_POLL_MS);
+    } else {
+      pc::machine_wait_event(seen, CHILD_POLL_NS);
+    }
   }
+  if (ended >= 0) close(ended);
   pc::clock_sync();
   pc::capture_program_ended(listed, WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status));
   pc::machine_check_quit();
