@@ -1,15 +1,22 @@
 #include "data/sounds/title/spoken.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "data/gen/rng.h"
 #include "data/gen/wav.h"
+
+extern char** environ;
 
 namespace voices {
 namespace {
@@ -17,6 +24,26 @@ namespace {
 using namespace datagen;
 
 constexpr double SILENCE = 0.02;
+
+// Runs the speech synthesiser with its arguments, no shell between, its output discarded; true
+// when it ran and succeeded.
+bool run_synthesiser(const std::vector<std::string>& words) {
+  std::vector<char*> argv;
+  for (const std::string& w : words) argv.push_back(const_cast<char*>(w.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t quiet;
+  posix_spawn_file_actions_init(&quiet);
+  posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const bool started = posix_spawnp(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&quiet);
+  if (!started) return false;
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 // The synthesiser's recording of the line in a scratch file, or false when it is not there.
 bool speak(const Voice& voice, Wave& out) {
@@ -27,10 +54,9 @@ bool speak(const Voice& voice, Wave& out) {
     std::fputs(voice.line, f);
     std::fclose(f);
   }
-  const std::string command = "espeak-ng -v en-gb -p " + std::to_string(voice.pitch) + " -s " +
-                              std::to_string(voice.words_a_minute) + " -g 2 -w '" + wav + "' -f '" + text +
-                              "' > /dev/null 2>&1";
-  const bool ok = std::system(command.c_str()) == 0 && read_wav(wav, out);
+  const bool ok = run_synthesiser({"espeak-ng", "-v", "en-gb", "-p", std::to_string(voice.pitch), "-s",
+                                   std::to_string(voice.words_a_minute), "-g", "2", "-w", wav, "-f", text}) &&
+                  read_wav(wav, out);
   std::remove(text.c_str());
   std::remove(wav.c_str());
   rmdir(dir);
