@@ -21,7 +21,7 @@ TEST_F(GorvRun, EscOnTheLandscapeKeepsTheRecordAsItWas) {
   const game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART3, 1);
   run_.write_record(r);
   EXPECT_EQ(run_.run("3 Esc\n" + SAFETY).exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
 }
 
 TEST_F(GorvRun, TheRobotKilledLeadsToTheGamesEndInTextMode) {
@@ -35,7 +35,7 @@ TEST_F(GorvRun, TheRobotKilledLeadsToTheGamesEndInTextMode) {
   EXPECT_EQ(final_screen.height, 400);
   r.stage_code = game::STAGE_GAME_END;
   r.screen_clear_charge = 0;
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
 }
 
 TEST_F(GorvRun, EscWhileTheCraftComesKeepsTheCode) {

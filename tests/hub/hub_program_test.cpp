@@ -11,6 +11,7 @@
 #include "common/pcx_codec.h"
 #include "common/progress_record.h"
 #include "platform/frontend/screen_render.h"
+#include "tests/support/records.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -24,12 +25,6 @@ game::ProgressRecord record_at(int16_t code) {
   game::ProgressRecord r;
   r.from_words(w);
   return r;
-}
-
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(52);
-  game::record_to_bytes(r, b.data());
-  return b;
 }
 
 // A picture of the game's libraries as the screen shows it under a palette.
@@ -94,7 +89,7 @@ class HubRun : public ::testing::Test {
       testkit::copy_from_game(f, dir_.path());
   }
   void write_record(const game::ProgressRecord& r) {
-    testkit::write_file(dir_.file("misc2.kvd"), bytes_of(r));
+    testkit::write_file(dir_.file("misc2.kvd"), testkit::record_bytes(r));
   }
   testkit::RunResult run(const std::vector<std::string>& args, const std::string& keys) {
     testkit::RunOptions o;
@@ -157,7 +152,7 @@ TEST_F(HubRun, EveryStageArrivesAndWritesItsNextStageCode) {
       EXPECT_EQ(lost, 0);
     }
     expected.energy = got.energy;
-    EXPECT_EQ(file("misc2.kvd"), bytes_of(expected)) << "only energy and the code change";
+    EXPECT_EQ(file("misc2.kvd"), testkit::record_bytes(expected)) << "only energy and the code change";
     EXPECT_FALSE(has_snap("late")) << "the run ends with the key at the profile";
     // The profile is on the screen, under the palette of the last turning planet in stages 1..5.
     const testkit::Image screen = snap("final");
@@ -188,7 +183,7 @@ TEST_F(HubRun, EscInFlightWritesTheRecordUnchanged) {
     write_record(record_at(code));
     const testkit::RunResult r = run({"3", "1"}, "1.0 Esc\n300 Enter\n");
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(file("misc2.kvd"), bytes_of(record_at(code)));
+    EXPECT_EQ(file("misc2.kvd"), testkit::record_bytes(record_at(code)));
     const testkit::Image screen = snap("final");
     EXPECT_EQ(screen.width, 320) << "still the bridge in graphics mode";
   }
@@ -198,7 +193,7 @@ TEST_F(HubRun, F10WritesQuitAndStaysInGraphicsMode) {
   write_record(record_at(9));
   const testkit::RunResult r = run({"3", "1"}, "1.0 F10\n300 Enter\n");
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(file("misc2.kvd"), bytes_of(record_at(99)));
+  EXPECT_EQ(file("misc2.kvd"), testkit::record_bytes(record_at(99)));
   const testkit::Image screen = snap("final");
   EXPECT_EQ(screen.width, 320);
   EXPECT_EQ(screen.height, 200);
@@ -248,7 +243,7 @@ TEST_F(HubRun, DemoFlightPlaysToTheProfileAndLeavesTheFileAlone) {
   r = run({"2", "1", "d"}, "300 snap late\n");
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_FALSE(has_snap("late"));
-  EXPECT_EQ(file("misc2.kvd"), bytes_of(record_at(6)));
+  EXPECT_EQ(file("misc2.kvd"), testkit::record_bytes(record_at(6)));
 }
 
 TEST_F(HubRun, PanelsAndSightsStandWhereTheConsoleHasThem) {

@@ -10,6 +10,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ game::ProgressRecord at_world8() {
   r.reserved = 0x1234;
   for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 11}) r.pod(k) = 1;
   return r;
-}
-
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
 }
 
 class KethmorRun : public testkit::ProgramRun {
@@ -77,7 +72,7 @@ TEST(KethmorProgramTest, EscOnTheLandscapeWritesTheRecordUnchangedWithCode13) {
   run.write_record(at_world8());
   const testkit::RunResult r = run.run("2.6 snap landscape\n3 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(at_world8()));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(at_world8()));
   const testkit::Image border = testkit::render_picture("misc.kvd", "brdr1.pcx");
   EXPECT_GT(testkit::rows_matching(run.capture("landscape"), border, 20, 29), SAME);
   run.keep("landscape");
@@ -114,7 +109,7 @@ TEST(KethmorProgramTest, TheSnakeLuredIntoThePitWritesCode14WithPods9And10Missil
   expected.energy = written.energy;  // 250 less what a spit took since
   EXPECT_GE(written.energy, 240);
   EXPECT_LE(written.energy, 250);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
   for (const char* snap : {"ledge", "pod"}) run.keep(snap);
 }
 

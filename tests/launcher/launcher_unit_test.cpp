@@ -17,15 +17,10 @@
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"
 #include "platform/machine/video.h"
+#include "tests/support/records.h"
 #include "tests/support/test_support.h"
 
 namespace {
-
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
-}
 
 std::vector<int16_t> words_of(const std::vector<uint8_t>& bytes) {
   std::vector<int16_t> w;
@@ -85,7 +80,7 @@ TEST_F(LauncherTest, NewGameRecordHasTheNewGameBytesAndKeepsWord13) {
   const std::vector<int16_t> expected = {0, 0, 0, 100, 100, 1, 0, 0, 0, 0, 0, 0, 1, 0x1234,
                                          1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   EXPECT_EQ(words_of(b), expected);
-  EXPECT_EQ(bytes_of(launcher::state.record), b);  // the launcher holds what it wrote
+  EXPECT_EQ(testkit::record_bytes(launcher::state.record), b);  // the launcher holds what it wrote
 }
 
 TEST_F(LauncherTest, NewGameReplacesALeftoverProgressFileInsteadOfAppending) {

@@ -10,6 +10,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -32,12 +33,6 @@ game::ProgressRecord at_world5() {
   return r;
 }
 
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
-}
-
 class LumorraRun : public testkit::ProgramRun {
  public:
   LumorraRun() : ProgramRun("lumorra.ovl") {}
@@ -58,7 +53,7 @@ TEST(LumorraProgramTest, EscOnTheLandscapeWritesTheRecordUnchangedWithCode8) {
   run.write_record(at_world5());
   const testkit::RunResult r = run.run("2.6 snap landscape\n3 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(at_world5()));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(at_world5()));
   // The landscape inside the border, all of it under the border's own palette.
   const testkit::Image border = testkit::render_picture("misc.kvd", "brdr1.pcx");
   EXPECT_GT(testkit::rows_matching(run.capture("landscape"), border, 20, 29), SAME);
@@ -89,7 +84,7 @@ TEST(LumorraProgramTest, EscOnTheBossStageWritesCode8) {
   game::ProgressRecord expected = at_world5();
   expected.energy = run.record_of().energy;  // whatever the spit took
   EXPECT_LE(expected.energy, 150);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
 }
 
 TEST(LumorraProgramTest, TheBossKilledWritesCode9WithPods7And8AndThePodShowsTheEndPicture) {
@@ -126,7 +121,7 @@ TEST(LumorraProgramTest, TheBossKilledWritesCode9WithPods7And8AndThePodShowsTheE
   expected.pod(7) = expected.pod(8) = 1;
   expected.screen_clear_charge = 0;
   expected.energy = written.energy;  // whatever the spit took
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
   EXPECT_EQ(written.has_jets, 1);
   EXPECT_LE(written.energy, 150);
   for (const std::string& snap : {std::string("boss"), std::string("dead"), end_snap}) run.keep(snap);

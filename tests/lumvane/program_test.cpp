@@ -11,6 +11,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ game::ProgressRecord record_at_world4() {
   r.reserved = 0x1234;
   for (int k = 1; k <= 3; ++k) r.pod(k) = 1;
   return r;
-}
-
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
 }
 
 // Share of the pixels of columns x0..x1, rows y0..y1 that equal the picture's.
@@ -76,7 +71,7 @@ class LumvaneProgramTest : public ::testing::Test {
 TEST_F(LumvaneProgramTest, TheLandscapeShowsItsStripsOverTheMoorAndEscWritesTheRecordAsItWas) {
   const testkit::RunResult r = run_.run("3 snap land\n3.3 Alt+250\n3.6 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(record_at_world4()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world4()));
   const testkit::Image land = run_.capture("land");
   keep("land");
   // The border in its own palette above the window, the bars' rows left out.
@@ -114,7 +109,7 @@ TEST_F(LumvaneProgramTest, Code199LeadsToTheBossStageWhichCode199OnlyResets) {
     EXPECT_GT(testkit::rows_matching(run_.capture(snap), bk, 20, 33), SAME);
   }
   keep("boss");
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(record_at_world4()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world4()));
 }
 
 TEST_F(LumvaneProgramTest, TheBossKilledByTheScreenClearWritesWorld5sCodeRewardsAndPods) {
@@ -130,7 +125,7 @@ TEST_F(LumvaneProgramTest, TheBossKilledByTheScreenClearWritesWorld5sCodeRewards
   expected.screen_clear_charge = 0;  // spent
   expected.has_bombs = 1;
   for (int k = 4; k <= 6; ++k) expected.pod(k) = 1;
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
   if (testkit::exists(run_.capture_path("dead"))) keep("dead");
 }
 

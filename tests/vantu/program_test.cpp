@@ -23,7 +23,7 @@ TEST_F(VantuRun, EscOnTheLandscapeKeepsTheRecordAsItWas) {
   const game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART2, 1);
   run_.write_record(r);
   EXPECT_EQ(run_.run("3 Esc\n" + SAFETY).exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
 }
 
 TEST_F(VantuRun, TheGoalCodeLeadsToTheHallAndEscThereKeepsTheCode) {
@@ -45,7 +45,7 @@ TEST_F(VantuRun, TheRobotKilledGivesItsRewardsAndItsPodEndsTheProgram) {
   r.energy = 250;
   r.stage_code = game::STAGE_WORLD7_PART1;
   r.screen_clear_charge = 0;
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
 }
 
 TEST_F(VantuRun, EscAfterTheRobotsDeathWritesItsRewardsAndTheWholeHallShows) {

@@ -19,7 +19,7 @@ TEST_F(VarnoksRun, EscBeamsOutAndKeepsTheRecordAsItWas) {
   const game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART1, 1);
   run_.write_record(r);
   EXPECT_EQ(run_.run("3 Esc\n" + SAFETY).exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
   // The bare landscape in the window after the beam-out.
   const testkit::Image bare = testkit::render_picture("w7-lscp1.kvd", "w7-bk1.pcx", "misc.kvd",
                                                       "brdr1.pcx");
@@ -39,7 +39,7 @@ TEST_F(VarnoksRun, TheGoalCodeTakesDoorOneToPartTwo) {
   EXPECT_LE(after.energy, r.energy);
   r.stage_code = game::STAGE_WORLD7_PART2;
   r.energy = after.energy;
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(r));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
 }
 
 TEST_F(VarnoksRun, TheDoorRoomsByDifficultyShowOnTheRoomMap) {

@@ -10,6 +10,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace world7_test {
 
@@ -29,12 +30,6 @@ inline game::ProgressRecord arriving_record(int16_t code, int16_t difficulty,
     r.screen_clear_charge = 1;
   }
   return r;
-}
-
-inline std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
 }
 
 inline uint32_t pixel(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); }

@@ -10,6 +10,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -28,12 +29,6 @@ game::ProgressRecord record_at_world6() {
   r.reserved = 0x1234;
   for (int k = 1; k <= 8; ++k) r.pod(k) = 1;
   return r;
-}
-
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
 }
 
 double region_matching(const testkit::Image& a, const testkit::Image& b, int x0, int x1, int y0, int y1,
@@ -68,7 +63,7 @@ TEST_F(ZendrelProgramTest, TheThreeStagesEachWithItsBorderAndEscWritesTheRecordA
       "3.0 snap a\n3.4 snap b\n3.6 Alt+199\n9 snap par\n9.5 Alt+199\n15.5 snap boss\n16 Alt+199\n"
       "17 snap boss2\n17.5 Alt+250\n18 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(record_at_world6()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world6()));
   const testkit::Image a = run_.capture("a"), b = run_.capture("b");
   // The swamp: the border in its own palette; the bog water drifts on its own (the sky moves
   // only when the view scrolls, which a gloop's knock can make it do).
@@ -88,7 +83,7 @@ TEST_F(ZendrelProgramTest, OnTheParallaxStageTheStripsMoveOnlyWithTheArrowKeysBy
   const testkit::RunResult r =
       run_.run("3 Alt+199\n9.5 snap p0\n10 Left\n10.5 snap p1\n11 snap p2\n11.5 Alt+250\n12 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(record_at_world6()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world6()));
   const testkit::Image p0 = run_.capture("p0"), p1 = run_.capture("p1"), p2 = run_.capture("p2");
   keep("p1");
   // One Left key: one scroll step (2 px) and the strip's own 2 px (strip 1) or 4 px (strip 2),
@@ -116,7 +111,7 @@ TEST(ZendrelDrainTest, TheSwampFloorDrainsTheHeroToHisDeath) {
   EXPECT_EQ(r.exit_status, 0);
   game::ProgressRecord expected = start;
   expected.energy = 50;  // the death writes energy_max / difficulty
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
   EXPECT_EQ(run.capture("final").width, 320);  // ended by itself, not by F10
   // The energy bar shrinks as he stands in the swamp.
   auto bar = [&](const testkit::Image& s) {
@@ -139,7 +134,7 @@ TEST_F(ZendrelProgramTest, TheWitchsTalksGiveTheScreenClearPod11AndTheEndScenesC
     SCOPED_TRACE("two talks, then Esc");
     const testkit::RunResult r = run_.run(talks + "25 Alt+250\n26 Esc\n" + SAFETY);
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(expected));
+    EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
     for (const auto& [snap, picture] : {std::pair{"t1", "wtalk1a.pcx"}, {"t2", "wtalk2.pcx"}}) {
       const testkit::Image shown = run_.capture(snap);
       const testkit::Image talk = testkit::render_picture("w6-boss1.kvd", picture);
@@ -156,7 +151,7 @@ TEST_F(ZendrelProgramTest, TheWitchsTalksGiveTheScreenClearPod11AndTheEndScenesC
     const testkit::RunResult r =
         run_.run(talks + "25 F5\n25.3 snap t3\n25.4 x\n26.5 Alt+250\n27 Right*9\n45 F10\n" + SAFETY);
     EXPECT_EQ(r.exit_status, 0);
-    EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(expected));
+    EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
     EXPECT_EQ(run_.capture("final").width, 320);  // the exit ended it, not F10
   }
 }

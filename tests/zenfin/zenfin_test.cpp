@@ -10,6 +10,7 @@
 #include "common/progress_record.h"
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
+#include "tests/support/records.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ game::ProgressRecord record_at_end_scene() {
   return r;
 }
 
-std::vector<uint8_t> bytes_of(const game::ProgressRecord& r) {
-  std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-  game::record_to_bytes(r, b.data());
-  return b;
-}
-
 class ZenfinTest : public ::testing::Test {
  protected:
   testkit::ProgramRun run_{"zenfin.ovl"};
@@ -52,7 +47,7 @@ TEST_F(ZenfinTest, TheFarewellShowsUntilAKeyAndCode11Becomes12) {
     EXPECT_EQ(r.exit_status, 0);
     game::ProgressRecord expected = record_at_end_scene();
     expected.stage_code = game::STAGE_HUB_TO_WORLD8;
-    EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(expected));
+    EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
     const testkit::Image picture = testkit::render_picture("w6-boss1.kvd", "witend.pcx");
     EXPECT_GT(testkit::rows_matching(run_.capture("shown"), picture, 0, 199), SAME);
     EXPECT_GT(testkit::rows_matching(run_.capture("final"), picture, 0, 199), SAME);  // it stays
@@ -98,11 +93,11 @@ TEST_F(ZenfinTest, AMissingSampleStopsItBeforeAnythingIsWritten) {
   int lit = 0;
   for (int i = 0; i < 640 * 16; ++i) lit += final_screen.pixels[i] != 0;
   EXPECT_GT(lit, 100);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(record_at_end_scene()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_end_scene()));
 }
 
 TEST_F(ZenfinTest, AShortProgressFileIsWrittenBackWholeWithTheRestZero) {
-  std::vector<uint8_t> bytes = bytes_of(record_at_end_scene());
+  std::vector<uint8_t> bytes = testkit::record_bytes(record_at_end_scene());
   bytes.resize(20);  // words 0..9: the stage code among them, the difficulty not
   testkit::write_file(run_.file("misc2.kvd"), bytes);
   const testkit::RunResult r = run_.run("2 x\n200 x\n");
@@ -110,7 +105,7 @@ TEST_F(ZenfinTest, AShortProgressFileIsWrittenBackWholeWithTheRestZero) {
   game::ProgressRecord expected{};
   game::record_from_bytes(expected, bytes.data(), bytes.size());
   expected.stage_code = game::STAGE_HUB_TO_WORLD8;
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), bytes_of(expected));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
 }
 
 }  // namespace
