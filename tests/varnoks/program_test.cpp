@@ -3,6 +3,9 @@
 // map, the demo that ends by itself; the stage's tables for the doors' codes.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include "tests/varnoks/world7_runs.h"
 #include "worlds/varnoks/stages.h"
 
@@ -40,6 +43,48 @@ TEST_F(VarnoksRun, TheGoalCodeTakesDoorOneToPartTwo) {
   r.stage_code = game::STAGE_WORLD7_PART2;
   r.energy = after.energy;
   EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(r));
+}
+
+// Door 2 on foot: left along the bottom row to column 2, up on the jets (full energy on the
+// way) to row 8, left into door 2's room (column 1, row 9) keeping height, then left steps
+// that scroll the door under the hero, and Up once a frame without the jets has cleared the
+// contact counter. The stage's randomness is the program's own from its start, so the walk is
+// the same every run.
+std::string door2_keys() {
+  std::ostringstream k;
+  k << std::fixed;
+  k.precision(3);
+  k << "3 Left*750\n";
+  double t = 73.0;
+  auto add = [&](const char* key) {
+    k << t << " " << key << "\n";
+    t += 0.034;
+  };
+  for (int n = 1; t < 85.8; ++n) {
+    add("/");
+    if (n % 60 == 0) {
+      k << t << " Alt+250\n";
+      t += 0.2;
+    }
+  }
+  for (int i = 0; t < 88.6; ++i) add(i % 3 == 2 ? "Left" : "/");
+  const char* steps[] = {"/", "Left", "Left", "Up", "Up"};
+  for (int i = 0; t < 93; ++i) add(steps[i % 5]);
+  return k.str();
+}
+
+TEST_F(VarnoksRun, DoorTwoWalkedToOnFootLeadsToPartThree) {
+  // A game at part 1 with everything the worlds before it give.
+  game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART1, 1);
+  r.missiles = r.bombs = r.salt_shots = 20;
+  r.energy = r.energy_max = 250;
+  r.has_screen_clear = r.screen_clear_charge = 1;
+  r.has_missiles = r.has_bombs = r.has_salt_gun = r.has_jets = 1;
+  r.reserved = 0;
+  for (int k = 1; k <= 10; ++k) r.pod(k) = 1;
+  run_.write_record(r);
+  EXPECT_EQ(run_.run(door2_keys() + "130 Esc\n" + SAFETY).exit_status, 0);
+  EXPECT_EQ(run_.record_of().stage_code, game::STAGE_WORLD7_PART3);
 }
 
 TEST_F(VarnoksRun, TheDoorRoomsByDifficultyShowOnTheRoomMap) {
