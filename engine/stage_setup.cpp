@@ -55,6 +55,26 @@ void create_stage_buffers() {
   }
 }
 
+void show_stage_in_border(const char* palette_library, const char* palette_image) {
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, palette_library, palette_image);
+  show_border();
+  create_stage_buffers();
+}
+
+void show_stage_without_border(const char* library, const char* image) {
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, library, image);
+  show_stage_picture(library, image);
+  create_stage_buffers();
+}
+
+void start_in_one_room() {
+  LevelState& l = level();
+  l.player.x = ONE_ROOM_START_X;
+  l.player.y = ONE_ROOM_START_Y;
+  l.rooms = ONE_ROOM;
+  l.player.jump_height = ONE_ROOM_JUMP_HEIGHT;
+}
+
 void set_stage_sets(const StageSets& s) {
   StageConfig& c = level().config;
   c.landscape_library = s.landscape_library;

@@ -47,6 +47,9 @@ void set_stage_sets(const StageSets& sets);
 // The play window and its wrap point into the level.
 void set_play_window(const blit::Viewport& window);
 
+constexpr int16_t ONE_ROOM_START_X = 135, ONE_ROOM_START_Y = 100;
+constexpr int16_t ONE_ROOM_JUMP_HEIGHT = 6;
+
 // A stage of one room, with no goal room.
 constexpr RoomGrid ONE_ROOM{.column = 0, .row = 0, .last_column = 0, .last_row = 0,
                             .goal_column = NO_ROOM, .goal_row = NO_ROOM};
@@ -67,6 +70,18 @@ void show_stage_picture(const char* library, const char* image);
 // The work buffer and the background buffer (320 x 200, conventional memory), both loaded with
 // the stage's background picture.
 void create_stage_buffers();
+
+// A stage's screen inside the border: the display mode with the palette of the picture given
+// (the landscape's own, or the border's for a landscape drawn under it), the border, and the
+// buffers loaded with the stage's background.
+void show_stage_in_border(const char* palette_library, const char* palette_image);
+// A stage without a border (a boss's room): its picture's palette, the picture itself on the
+// screen, and the buffers loaded with the stage's background.
+void show_stage_without_border(const char* library, const char* image);
+
+// The hero's start in a stage of one room with no goal (the boss rooms): at (135, 100),
+// jumping 6 steps high.
+void start_in_one_room();
 
 // A stage run in its pieces, for a world whose stages order them otherwise:
 // the stage's images loaded and the hero beamed in;

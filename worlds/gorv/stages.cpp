@@ -121,10 +121,7 @@ void configure_gorv_boss_stage() {
   c.background_y_base = 0;
   // (3: the screen, in run_boss_stage.)
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. The craft, the robot and its four missiles, all waiting.
   set_row(1, GORV_CRAFT, 8, 9, nullptr, CRAFT_HIT_POINTS);
   set_row(2, GORV_ROBOT, 1, 6, "gorvmek.pcx", ROBOT_HIT_POINTS);
@@ -137,11 +134,9 @@ namespace {
 
 int16_t run_landscape_stage() {
   configure_gorv_landscape_stage();
-  // 2, 3. The border's palette (the landscape is drawn in it), and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  // 10 to 14: only Esc beams the hero out.
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette (the landscape is drawn in it), the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
+  // 11 to 14: only Esc beams the hero out.
   begin_stage();
   const int16_t result = run_stage_loop();
   end_stage(result == 0);
@@ -150,11 +145,9 @@ int16_t run_landscape_stage() {
 
 void run_boss_stage() {
   configure_gorv_boss_stage();
-  // 3. The hall's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  // 6, 7.
-  create_stage_buffers();
+  // 3, 6. The hall's palette, and the picture itself in place of the border; the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
+  // 7.
   level().stage_result = 0;
   run_stage();  // Esc: the record as it stands; the closing ends the program from inside
 }

@@ -164,11 +164,9 @@ void play_ship_computer_scene() {
 
 void run_world_stages() {
   configure_world1_landscape();
-  // 2, 3. The landscape's palette, and the border around the play window.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, WORLD1_LANDSCAPE_LIBRARY, WORLD1_BACKGROUND);
-  show_border();
-  // 10, 11.
-  create_stage_buffers();
+  // 2, 3, 10. The landscape's palette, and the border around the play window; the buffers.
+  show_stage_in_border(WORLD1_LANDSCAPE_LIBRARY, WORLD1_BACKGROUND);
+  // 11.
   begin_stage();
   if (run_stage_loop() == 0) {
     end_stage(true);  // Esc: the stage code as it was

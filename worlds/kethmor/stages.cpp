@@ -121,20 +121,15 @@ namespace {
 
 int16_t run_landscape_stage() {
   configure_world8_landscape();
-  // 2, 3. The border's palette, under which the landscape is drawn, and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  // 10.
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette, under which the landscape is drawn, the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
   return run_stage();  // 11 to 14
 }
 
 void run_boss_stage() {
   configure_world8_boss();
-  // 3. The canyon's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  create_stage_buffers();
+  // 3. The canyon's palette, and the picture itself in place of the border; the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
   begin_stage();
   const int16_t result = run_stage_loop();
   // A hero fallen into the pit is not beamed out; the record is written either way.

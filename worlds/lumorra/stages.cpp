@@ -91,10 +91,7 @@ void configure_world5_boss() {
   // 2. The window: no border, the picture fills the screen down to its bottom row.
   set_play_window(WORLD5_BOSS_WINDOW);
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. The boss, its spit and its thread, all free with 1 hit point.
   clear_object_rows();
   set_object_row(1, W5_BOSS, 1, 4, "drachnid.pcx");
@@ -107,20 +104,15 @@ namespace {
 
 int16_t run_landscape_stage() {
   configure_world5_landscape();
-  // 2, 3. The border's palette, under which the landscape is drawn, and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  // 10.
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette, under which the landscape is drawn, the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
   return run_stage();  // 11 to 14
 }
 
 void run_boss_stage() {
   configure_world5_boss();
-  // 3. The lair's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  create_stage_buffers();
+  // 3. The lair's palette, and the picture itself in place of the border; the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
   // As a rule the exit pick-up ends the program from inside; Esc returns here.
   run_stage();
 }

@@ -100,10 +100,7 @@ void configure_world4_boss() {
   set_play_window(WORLD4_BOSS_WINDOW);
   // (3: the screen, in run_boss_stage.)
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. The boss's row; the rest is set when it comes to life.
   LevelObject& boss = l.objects[1];
   boss.active = 0;
@@ -117,20 +114,16 @@ namespace {
 
 int16_t run_landscape_stage() {
   configure_world4_landscape();
-  // 2, 3. The border's palette, and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette, the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
   level().stage_result = 0;
   return run_stage();
 }
 
 void run_boss_stage() {
   configure_world4_boss();
-  // 3. The boss background's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  create_stage_buffers();
+  // 3. The boss background's palette, and the picture itself in place of the border; the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
   // The result of the landscape (1) must not end this stage at its first frame.
   level().stage_result = 0;
   run_stage();

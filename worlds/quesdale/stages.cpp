@@ -86,12 +86,9 @@ void configure_landscape_stage() {
 
 void set_up_landscape_stage() {
   configure_landscape_stage();
-  // 2, 3. The landscape's palette, and the border around the play window.
+  // 2, 3, 10. The landscape's palette, the border around the play window and the buffers.
   const StageConfig& c = level().config;
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, c.landscape_library, c.background_image);
-  show_border();
-  // 10.
-  create_stage_buffers();
+  show_stage_in_border(c.landscape_library, c.background_image);
 }
 
 namespace {
@@ -115,10 +112,7 @@ void configure_boss_stage() {
   c.background_y_base = 0;
   // (3: the screen, in run_boss_stage.)
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. The boss's row; the rest is set when it comes to life.
   l.objects[1].active = 0;
   set_object_row(1, WORLD3_BOSS, 1, 4, "iceman.pcx");
@@ -128,11 +122,9 @@ namespace {
 
 void run_boss_stage() {
   configure_boss_stage();
-  // 3. The boss background's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  // 6, 7.
-  create_stage_buffers();
+  // 3, 6. The boss background's palette, the picture itself in place of the border, the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
+  // 7.
   level().stage_result = 0;
   run_stage();  // its result is not looked at
 }

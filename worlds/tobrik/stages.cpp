@@ -60,11 +60,9 @@ void configure_world2_stage() {
 
 void run_world_stages() {
   configure_world2_stage();
-  // 2, 3. The picture's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, WORLD2_LIBRARY, WORLD2_PICTURE);
-  show_stage_picture(WORLD2_LIBRARY, WORLD2_PICTURE);
-  // 10 to 14; the result is not looked at.
-  create_stage_buffers();
+  // 2, 3, 10. The picture's palette, the picture itself in place of the border, the buffers.
+  show_stage_without_border(WORLD2_LIBRARY, WORLD2_PICTURE);
+  // 11 to 14; the result is not looked at.
   run_stage();
   // Left with Esc: the end picture and the voice all the same.
   show_end_picture_with_voice(WORLD2_END_IMAGE);

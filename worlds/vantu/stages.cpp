@@ -107,10 +107,7 @@ void configure_vantu_boss_stage() {
   c.background_y_base = 0;
   // (3: the screen, in run_boss_stage.)
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. The robot and its missile, both waiting; the rest is set when they come in.
   set_object_row(1, VANTU_ROBOT, 1, 2, "texmek.pcx");
   set_object_row(2, VANTU_MISSILE, 3, 3, nullptr);
@@ -127,12 +124,10 @@ namespace {
 
 int16_t run_landscape_stage() {
   configure_vantu_landscape_stage();
-  // 2, 3. The border's palette (the landscape is drawn in it), and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  // 10 to 14: after the door the entry has played, after the goal code or the demo's end nothing
+  // 2, 3, 10. The border's palette (the landscape is drawn in it), the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
+  // 11 to 14: after the door the entry has played, after the goal code or the demo's end nothing
   // does; only Esc beams the hero out.
-  create_stage_buffers();
   begin_stage();
   const int16_t result = run_stage_loop();
   end_stage(result == 0);
@@ -141,11 +136,9 @@ int16_t run_landscape_stage() {
 
 void run_boss_stage() {
   configure_vantu_boss_stage();
-  // 3. The hall's palette, and the picture itself in place of the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  // 6, 7.
-  create_stage_buffers();
+  // 3, 6. The hall's palette, and the picture itself in place of the border; the buffers.
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
+  // 7.
   level().stage_result = 0;
   run_stage();  // its result is not looked at: Esc, or the robot's pod has ended the program
 }

@@ -99,11 +99,8 @@ void configure_varnoks_stage() {
 
 void set_up_varnoks_stage() {
   configure_varnoks_stage();
-  // 2, 3. The border's palette (the landscape is drawn in it), and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  // 10.
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette (the landscape is drawn in it), the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
 }
 
 void run_world_stages() {

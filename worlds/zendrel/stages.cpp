@@ -129,10 +129,7 @@ void configure_world6_boss() {
   // 2. The window: no border.
   set_play_window(WORLD6_BOSS_WINDOW);
   // 4. One room, no goal.
-  l.player.x = 135;
-  l.player.y = 100;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = 6;
+  start_in_one_room();
   // 5. Both slots free (state 0 and 1 hit point too: a slot the swamp left at 0 hit points
   // would show a pick-up for a frame), with their kinds and frames and no description, so the
   // identify key finds nothing.
@@ -145,10 +142,8 @@ namespace {
 
 int16_t run_swamp_stage() {
   configure_world6_swamp();
-  // 2, 3. The border's palette, and the border.
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MISC_LIBRARY, BORDER_IMAGE);
-  show_border();
-  create_stage_buffers();
+  // 2, 3, 10. The border's palette, the border and the buffers.
+  show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
   level().stage_result = 0;
   return run_stage();
 }
@@ -166,9 +161,7 @@ int16_t run_parallax_stage() {
 
 void run_boss_stage() {
   configure_world6_boss();
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, BOSS_LIBRARY, BOSS_IMAGE);
-  show_stage_picture(BOSS_LIBRARY, BOSS_IMAGE);
-  create_stage_buffers();
+  show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
   level().stage_result = 0;
   run_stage();
 }
