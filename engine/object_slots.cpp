@@ -33,6 +33,11 @@ void free_if_off_screen(LevelObject& o, int16_t state) {
   if (has_left_screen(o)) free_object_slot(o, state);
 }
 
+void advance_frame_cycle(LevelObject& o) {
+  o.frame = static_cast<int16_t>(o.frame + 1);
+  if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+}
+
 void turn_at_window_sides(LevelObject& o, int16_t step) {
   const blit::Viewport& v = level().viewport;
   if (o.x - frame_width(o) / 2 < v.left) {

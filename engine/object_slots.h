@@ -23,6 +23,10 @@ bool has_left_screen(const LevelObject& o);
 // Frees the slot when the object has left the screen.
 void free_if_off_screen(LevelObject& o, int16_t state = OBJECT_ALIVE);
 
+// The next frame of the object's cycle first_frame..last_frame: past the last, or outside the
+// cycle, it starts again at the first.
+void advance_frame_cycle(LevelObject& o);
+
 // A walker on the floor turns at the play window's sides: past the left side it walks right
 // (`step` pixels a move, facing right: -2), past the right side left (facing left: 2).
 void turn_at_window_sides(LevelObject& o, int16_t step);

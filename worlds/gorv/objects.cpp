@@ -199,8 +199,7 @@ void update_heart(LevelObject& o) {
         v.top + random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
     return;
   }
-  o.frame = static_cast<int16_t>(o.frame + 1);
-  if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+  advance_frame_cycle(o);
   o.x = static_cast<int16_t>(o.x + o.dx);
   if (o.x > SCREEN_LAST_X || o.x < 0) free_object_slot(o);
 }
@@ -246,8 +245,7 @@ void update_robot(int16_t slot, LevelObject& o) {
       o.timer = static_cast<int16_t>(o.timer - 1);
     } else {
       o.x = static_cast<int16_t>(o.x + o.dx);
-      o.frame = static_cast<int16_t>(o.frame + 1);
-      if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+      advance_frame_cycle(o);
       turn_at_window_sides(o, ROBOT_STEP_PX);
       if (random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
       if (random_percent() > ROBOT_PAUSE_CHANCE) {

@@ -186,8 +186,7 @@ void update_robot(int16_t slot, LevelObject& o) {
       o.timer = static_cast<int16_t>(o.timer - 1);
     } else {
       o.x = static_cast<int16_t>(o.x + o.dx);
-      o.frame = static_cast<int16_t>(o.frame + 1);
-      if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
+      advance_frame_cycle(o);
       turn_at_window_sides(o, ROBOT_STEP_PX);
       if (random_percent() > ROBOT_PAUSE_CHANCE) {
         o.timer = random_upto(ROBOT_PAUSE_LIMIT);
