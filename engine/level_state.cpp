@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/services.h"
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,10 @@ const uint8_t* sample_named(const char* name) {
   std::fprintf(stderr, "no sample \"%s\" in this program's list\n", name);
   std::abort();
 }
+
+void play_sample_named(const char* name) { svc::play_sample_if_idle(sample_named(name)); }
+
+int16_t level_difficulty() { return clamped_difficulty(g_level.record); }
 
 blit::GroundLineInputs ground_line_inputs() {
   const LevelState& l = g_level;

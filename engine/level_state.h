@@ -287,6 +287,11 @@ inline int16_t pose_height(int16_t p) {
 
 // The loaded sample of that name; the program must have it in its list.
 const uint8_t* sample_named(const char* name);
+// That sample played, unless one is playing already.
+void play_sample_named(const char* name);
+
+// The game's difficulty as the level reads it, the record's clamped to its range.
+int16_t level_difficulty();
 
 // The ground-line inputs of draw_background, from the room grid, the configuration, the
 // background objects and the background set.

@@ -83,4 +83,16 @@ void drop_pod_to_floor(LevelObject& o) {
   }
 }
 
+void enter_on_floor(LevelObject& o, int16_t x, int16_t hit_points, int16_t dx, int16_t timer) {
+  o.frame = o.first_frame;
+  o.active = 1;
+  o.state = OBJECT_ALIVE;
+  o.x = x;
+  o.y = static_cast<int16_t>(level().viewport.bottom - frame_height(o));
+  o.hit_points = hit_points;
+  o.facing = 2;
+  o.dx = dx;
+  o.timer = timer;
+}
+
 }  // namespace engine

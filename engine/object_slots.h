@@ -45,4 +45,8 @@ void play_boss_explosion_rounds(LevelObject& o, bool sound_each_round);
 constexpr int16_t POD_FALL_PX = 5;
 void drop_pod_to_floor(LevelObject& o);
 
+// A walker or boss comes in standing on the window's bottom row: its first frame, active and
+// alive, at x facing left, with `hit_points`, moving dx a step, after `timer` frames.
+void enter_on_floor(LevelObject& o, int16_t x, int16_t hit_points, int16_t dx, int16_t timer);
+
 }  // namespace engine

@@ -77,15 +77,6 @@ void play_door_sound_if_idle() { svc::play_sample_if_idle(sample_named(DOOR_SAMP
 
 }  // namespace
 
-void set_door_row(int16_t n, int16_t room_column, int16_t room_row) {
-  if (n < 1 || n > MAX_DOORS) return;
-  Door& d = level().doors[n];
-  d.present = 1;
-  d.shown = 0;
-  d.room_column = room_column;
-  d.room_row = room_row;
-}
-
 void place_door(int16_t n) {
   LevelState& l = level();
   Door& d = l.doors[n];

@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "engine/level_state.h"
+#include "engine/stage_table.h"  // set_door_row
 
 namespace engine {
 
@@ -44,9 +45,6 @@ constexpr unsigned DOOR_CLOSED_PAUSE_S = 10;  // after the closing, before the s
 constexpr int16_t CONVEYOR_CARRY_PX = 2;
 // The carry's window for the feet: strictly between the object's top - 5 and top + 7.
 constexpr int16_t CONVEYOR_FEET_ABOVE_PX = 5, CONVEYOR_FEET_BELOW_PX = 7;
-
-// Door row n (1..MAX_DOORS) as a stage runner sets it: present, not yet shown, in its room.
-void set_door_row(int16_t n, int16_t room_column, int16_t room_row);
 
 // One frame of the doors, n = 1..door_count: each tested (placed, entered) and then drawn.
 void door_pass();

@@ -10,6 +10,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -50,7 +51,6 @@ constexpr StageSets BOSS_SETS{
     .object_frames = 9,
     .object_count = 6,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LAST_COLUMN = 40;
 constexpr int16_t START_COLUMN = 2;

@@ -13,6 +13,7 @@
 #include "engine/player_movement.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
 #include "engine/world_operations.h"
 #include "platform/dos/timing.h"
@@ -41,7 +42,6 @@ constexpr StageSets LANDSCAPE_SETS{
     .door_images = DOOR_IMAGES,
     .door_count = 2,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 constexpr int16_t START_COLUMN = 20;
 
 // The creatures' rows at set-up: free, timer 0, facing as stored, and their set-up hit points

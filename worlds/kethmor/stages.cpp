@@ -12,6 +12,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -46,7 +47,6 @@ constexpr StageSets BOSS_SETS{
     .object_count = 2,
     .end_image = "w8-end.pcx",
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LANDSCAPE_LAST_COLUMN = 40;
 constexpr int16_t SCENERY_ABOVE_BOTTOM_PX = 10;

@@ -9,6 +9,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -39,7 +40,6 @@ constexpr StageSets BOSS_SETS{
     .object_count = 3,
     .end_image = "w5-end.pcx",
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LANDSCAPE_LAST_COLUMN = 40;
 constexpr int16_t FLIER_START_HIT_POINTS = 2;

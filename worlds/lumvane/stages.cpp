@@ -9,6 +9,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -41,7 +42,6 @@ constexpr StageSets BOSS_SETS{
     .object_frames = 9,
     .object_count = 1,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LANDSCAPE_START_COLUMN = 2, LANDSCAPE_LAST_COLUMN = 40;
 constexpr int16_t GOAL_COLUMN_BASE = 10, GOAL_COLUMN_STEP = 5;  // column 5 x difficulty + 10

@@ -1,4 +1,4 @@
-// World 3's creatures and boss: world 3's update_world_objects. For every slot in turn the
+// Quesdale's creatures and boss: the world's engine::update_world_objects. For every slot in turn the
 // behaviour of its kind, the common removal of whatever has left the screen, then the engine's
 // contact step.
 //
@@ -22,7 +22,7 @@
 #include "engine/stage_setup.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace quesdale {
 namespace {
 
 constexpr int16_t RIDER_LOWEST_ROW = 16;    // riders come to life below room row 15
@@ -45,38 +45,36 @@ constexpr int16_t BOSS_STRIKE_TIMER = 9;    // images 7..11 for timer 9..5, "sf7
 constexpr int16_t JETS_ABOVE_FLOOR_PX = 50;
 
 // A platform's size is its current image's.
-int16_t platform_width(int16_t slot) { return set_width(level().scenery_set, level().scenery[slot].image); }
+int16_t platform_width(int16_t slot) { return engine::set_width(engine::level().scenery_set, engine::level().scenery[slot].image); }
 int16_t platform_height(int16_t slot) {
-  return set_height(level().scenery_set, level().scenery[slot].image);
+  return engine::set_height(engine::level().scenery_set, engine::level().scenery[slot].image);
 }
 
 bool platform_slot(int16_t slot) {
-  return slot >= 1 && slot <= level().config.scenery_count && slot <= MAX_SCENERY_OBJECTS;
+  return slot >= 1 && slot <= engine::level().config.scenery_count && slot <= engine::MAX_SCENERY_OBJECTS;
 }
-bool platform_active(int16_t slot) { return platform_slot(slot) && level().scenery[slot].active; }
+bool platform_active(int16_t slot) { return platform_slot(slot) && engine::level().scenery[slot].active; }
 
 bool platform_wholly_in_window(int16_t slot) {
-  const SceneryObject& s = level().scenery[slot];
-  const blit::Viewport& v = level().viewport;
+  const engine::SceneryObject& s = engine::level().scenery[slot];
+  const blit::Viewport& v = engine::level().viewport;
   return !(s.x < v.left || s.y < v.top || s.x + platform_width(slot) > v.right ||
            s.y + platform_height(slot) > v.bottom);
 }
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
-void update_rider(LevelObject& o) {
-  const LevelState& l = level();
+void update_rider(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   if (!o.active) {
-    if (random_percent() > 98 && l.rooms.row >= RIDER_LOWEST_ROW) {
-      const int16_t host = random_upto(l.config.scenery_count);
+    if (game::random_percent() > 98 && l.rooms.row >= RIDER_LOWEST_ROW) {
+      const int16_t host = game::random_upto(l.config.scenery_count);
       if (platform_active(host) && !platform_wholly_in_window(host)) {
         o.active = 1;
         o.dx = 2;
-        o.hit_points = static_cast<int16_t>(2 * difficulty());
+        o.hit_points = static_cast<int16_t>(2 * engine::level_difficulty());
         o.host = host;
         o.facing = 2;
         o.frame = o.first_frame;
-        o.state = OBJECT_ALIVE;
+        o.state = engine::OBJECT_ALIVE;
       }
     }
     // A rider that came to life is placed on its platform in the same frame.
@@ -86,8 +84,8 @@ void update_rider(LevelObject& o) {
     free_object_slot(o);
     return;
   }
-  const SceneryObject& host = l.scenery[o.host];
-  o.dx = static_cast<int16_t>(o.dx + (random_upto(3) - 1) * 2);
+  const engine::SceneryObject& host = l.scenery[o.host];
+  o.dx = static_cast<int16_t>(o.dx + (game::random_upto(3) - 1) * 2);
   if (o.dx > platform_width(o.host) - RIDER_RIGHT_SLACK_PX) {
     o.dx = static_cast<int16_t>(platform_width(o.host) - RIDER_RIGHT_SLACK_PX);
   } else if (o.dx < -(frame_width(o) / 2)) {
@@ -98,19 +96,19 @@ void update_rider(LevelObject& o) {
   // Computed in floating point and truncated.
   o.y = static_cast<int16_t>(
       static_cast<int>(host.y - static_cast<double>(frame_height(o)) / 1.5));
-  if (random_percent() > 97 && o.state == OBJECT_ALIVE) {
-    svc::play_sample_if_idle(sample_named("sf43"));
+  if (game::random_percent() > 97 && o.state == engine::OBJECT_ALIVE) {
+    svc::play_sample_if_idle(engine::sample_named("sf43"));
   }
   if (!host.active) free_object_slot(o);
 }
 
-void update_leaper(LevelObject& o) {
-  const LevelState& l = level();
+void update_leaper(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
-    const int16_t host = random_upto(l.config.scenery_count);
+    const int16_t host = game::random_upto(l.config.scenery_count);
     if (platform_active(host) && l.rooms.row < LEAPER_ROW_LIMIT) {
-      const SceneryObject& p = l.scenery[host];
+      const engine::SceneryObject& p = l.scenery[host];
       if (p.x < v.left || p.y < v.top || p.x + platform_width(host) > v.right) {
         o.active = 1;
         if (p.x > v.right) {
@@ -120,10 +118,10 @@ void update_leaper(LevelObject& o) {
           o.dx = LEAPER_SPEED_PX;
           o.facing = -2;
         }
-        o.hit_points = static_cast<int16_t>(15 * difficulty());
+        o.hit_points = static_cast<int16_t>(15 * engine::level_difficulty());
         o.host = host;
         o.frame = o.first_frame;
-        o.state = OBJECT_ALIVE;
+        o.state = engine::OBJECT_ALIVE;
         o.timer = LEAPER_WAIT_FRAMES;
         o.dy = LEAPER_START_DY;
         // Half the platform's height across, as the game has it.
@@ -137,7 +135,7 @@ void update_leaper(LevelObject& o) {
     free_object_slot(o);
     return;
   }
-  const SceneryObject& host = l.scenery[o.host];
+  const engine::SceneryObject& host = l.scenery[o.host];
   if (o.timer == 0) {
     // The leap: an arc.
     o.x = static_cast<int16_t>(o.x + o.dx);
@@ -147,7 +145,7 @@ void update_leaper(LevelObject& o) {
     o.timer = static_cast<int16_t>(o.timer - 1);
     if (o.timer == 1) {
       o.frame = static_cast<int16_t>(o.first_frame + 1);
-      if (o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("sf78b"));
+      if (o.state == engine::OBJECT_ALIVE) svc::play_sample_if_idle(engine::sample_named("sf78b"));
     }
     // It rides its platform while it waits.
     o.x = static_cast<int16_t>(host.x + platform_height(o.host) / 2);
@@ -173,28 +171,28 @@ int16_t throw_image_offset(int16_t timer) {
   }
 }
 
-void update_thrower(LevelObject& o) {
-  const LevelState& l = level();
+void update_thrower(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
     const int16_t host =
-        static_cast<int16_t>(1 + random_upto(static_cast<int16_t>(l.config.scenery_count - 1)));
+        static_cast<int16_t>(1 + game::random_upto(static_cast<int16_t>(l.config.scenery_count - 1)));
     if (platform_active(host) && l.rooms.row < THROWER_ROW_LIMIT) {
-      const SceneryObject& p = l.scenery[host];
+      const engine::SceneryObject& p = l.scenery[host];
       if (p.x > v.right || p.x + platform_width(host) < v.left ||
           p.y + platform_height(host) < v.top) {
         o.active = 1;
         o.dx = 2;
-        o.hit_points = static_cast<int16_t>(10 * difficulty());
+        o.hit_points = static_cast<int16_t>(10 * engine::level_difficulty());
         o.facing = -2;
         o.dy = 2;
         o.host = host;
         o.frame = o.first_frame;
-        o.state = OBJECT_ALIVE;
+        o.state = engine::OBJECT_ALIVE;
       }
     }
   } else if (platform_slot(o.host)) {
-    const SceneryObject& host = l.scenery[o.host];
+    const engine::SceneryObject& host = l.scenery[o.host];
     if (o.timer < 4) {
       // Pacing to and fro on the platform.
       o.x = static_cast<int16_t>(host.x + o.dx);
@@ -213,7 +211,7 @@ void update_thrower(LevelObject& o) {
         if (o.frame > o.first_frame + 3) o.frame = o.first_frame;
         o.timer = 0;
       }
-      if (random_percent() > 97) {
+      if (game::random_percent() > 97) {
         o.timer = THROW_FRAMES;
         o.frame = static_cast<int16_t>(o.first_frame + 4);
       }
@@ -222,7 +220,7 @@ void update_thrower(LevelObject& o) {
       o.timer = static_cast<int16_t>(o.timer - 1);
       const int16_t offset = throw_image_offset(o.timer);
       if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
-      if (o.timer == 8 && o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("sf67"));
+      if (o.timer == 8 && o.state == engine::OBJECT_ALIVE) svc::play_sample_if_idle(engine::sample_named("sf67"));
     }
   }
   // Every frame while active, also the one it comes to life in.
@@ -231,8 +229,8 @@ void update_thrower(LevelObject& o) {
     free_object_slot(o);
     return;
   }
-  const SceneryObject& host = l.scenery[o.host];
-  if (o.state == OBJECT_ALIVE) {
+  const engine::SceneryObject& host = l.scenery[o.host];
+  if (o.state == engine::OBJECT_ALIVE) {
     o.y = static_cast<int16_t>(host.y + THROWER_FEET_PX - frame_height(o));
   } else {
     o.y = static_cast<int16_t>(host.y - frame_height(o) / 2);
@@ -242,36 +240,27 @@ void update_thrower(LevelObject& o) {
 
 // Nine explosion frames over the boss, then the exit pick-up with the next stage code, pods 2
 // and 3 and the jets.
-void kill_boss(LevelObject& o) {
-  LevelState& l = level();
+void kill_boss(engine::LevelObject& o) {
+  engine::LevelState& l = engine::level();
   // The play window reaches the top of the screen for the rest of the stage.
   l.viewport.top = 0;
   l.viewport.wrap_y = 0;
-  // World 3's boss also sounds at the start of each round.
+  // This boss also sounds at the start of each round.
   play_boss_explosion_rounds(o, true);
-  o.state = PICKUP_EXIT;
-  l.record.stage_code = STAGE_HUB_TO_WORLD4;
+  o.state = engine::PICKUP_EXIT;
+  l.record.stage_code = game::STAGE_HUB_TO_WORLD4;
   l.record.pod(2) = 1;
   l.record.pod(3) = 1;
   l.record.has_jets = 1;
 }
 
-void update_boss(LevelObject& o) {
-  const LevelState& l = level();
-  const blit::Viewport& v = l.viewport;
+void update_boss(engine::LevelObject& o) {
   if (!o.active) {
-    o.frame = o.first_frame;
-    o.active = 1;
-    o.state = OBJECT_ALIVE;
-    o.x = BOSS_START_X;
-    o.y = static_cast<int16_t>(v.bottom - frame_height(o));
-    o.hit_points = static_cast<int16_t>(10 * difficulty() + 50);
-    o.facing = 2;
-    o.dx = -BOSS_STEP_PX;
-    o.timer = BOSS_WALK_TIMER;
+    enter_on_floor(o, BOSS_START_X, static_cast<int16_t>(10 * engine::level_difficulty() + 50),
+                   -BOSS_STEP_PX, BOSS_WALK_TIMER);
   } else if (o.state > 3) {
     // The exit pick-up falls to the floor and rests there.
-    if (o.state == PICKUP_EXIT) drop_pod_to_floor(o);
+    if (o.state == engine::PICKUP_EXIT) drop_pod_to_floor(o);
   } else if (o.timer < 5) {
     // Walking.
     o.x = static_cast<int16_t>(o.x + o.dx);
@@ -283,48 +272,49 @@ void update_boss(LevelObject& o) {
       o.timer = static_cast<int16_t>(o.timer - 1);
     }
     turn_at_window_sides(o, BOSS_STEP_PX);
-    if (random_percent() > 95) {
+    if (game::random_percent() > 95) {
       // A pause; one below 5 frames keeps it walking.
-      o.timer = random_upto(BOSS_PAUSE_LIMIT);
+      o.timer = game::random_upto(BOSS_PAUSE_LIMIT);
       o.frame = static_cast<int16_t>(o.last_frame + 1);
     }
   } else {
     // Pausing, and the strike in its last five frames.
     if (o.timer < 10) o.frame = static_cast<int16_t>(o.last_frame - o.timer + 12);
-    if (o.timer == BOSS_STRIKE_TIMER) svc::play_sample_if_idle(sample_named("sf75a"));
+    if (o.timer == BOSS_STRIKE_TIMER) svc::play_sample_if_idle(engine::sample_named("sf75a"));
     o.timer = static_cast<int16_t>(o.timer - 1);
   }
   if (o.hit_points < 1 && o.state < 4) kill_boss(o);
 }
 
-void update_jets_pickup(LevelObject& o) {
-  const LevelState& l = level();
+void update_jets_pickup(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   if (l.rooms.column == 1 && l.rooms.row == l.rooms.last_row && !o.active &&
       !l.record.has_jets) {
     o.active = 1;
     o.frame = o.first_frame;
     o.x = 0;
     o.y = static_cast<int16_t>(l.viewport.bottom - JETS_ABOVE_FLOOR_PX - frame_height(o));
-    o.state = PICKUP_JETS;
+    o.state = engine::PICKUP_JETS;
   }
 }
 
 }  // namespace
 
-void update_world3_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case WORLD3_RIDER: update_rider(o); break;
-    case WORLD3_LEAPER: update_leaper(o); break;
-    case WORLD3_THROWER: update_thrower(o); break;
-    case WORLD3_BOSS: update_boss(o); break;
-    case WORLD3_JETS: update_jets_pickup(o); break;
+    case RIDER: update_rider(o); break;
+    case LEAPER: update_leaper(o); break;
+    case THROWER: update_thrower(o); break;
+    case BOSS: update_boss(o); break;
+    case JETS: update_jets_pickup(o); break;
     default: break;
   }
   // Whatever has left the screen is freed.
-  free_if_off_screen(o);
+  engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_world3_object); }
 
-}  // namespace engine
+}  // namespace quesdale
+
+void engine::update_world_objects() { engine::update_objects_with(quesdale::update_object); }

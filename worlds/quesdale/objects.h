@@ -1,20 +1,20 @@
-// World 3's creatures and boss (objects.cpp implements world 3's update_world_objects): the
+// Quesdale's creatures and boss (objects.cpp implements engine::update_world_objects): the
 // kinds its stage rows use, and one slot's behaviour and removal without the contact step.
 #pragma once
 
 #include <cstdint>
 
-namespace engine {
+namespace quesdale {
 
-enum World3Kind : int16_t {
-  WORLD3_RIDER = 1,
-  WORLD3_LEAPER = 3,
-  WORLD3_THROWER = 4,
-  WORLD3_BOSS = 5,
-  WORLD3_JETS = 6,
+enum Kind : int16_t {
+  RIDER = 1,
+  LEAPER = 3,
+  THROWER = 4,
+  BOSS = 5,
+  JETS = 6,
 };
 
 // The kind's behaviour for the slot, then its removal when it has left the screen.
-void update_world3_object(int16_t slot);
+void update_object(int16_t slot);
 
-}  // namespace engine
+}  // namespace quesdale

@@ -1,28 +1,85 @@
-// World 3's stages (stages.cpp implements world 3's run_world_stages): the stage tables and
-// each stage's configuration on its own (the level tables only, no screen, no images), for
-// what runs a stage's frames without the whole program.
+// Quesdale's stages (stages.cpp runs them: engine::run_world_stages): the landscape of ice
+// floes and the boss's cave, each as its table, for what runs a stage's frames without the
+// whole program.
 #pragma once
 
 #include "common/blitter.h"
+#include "engine/stage_table.h"
+#include "worlds/quesdale/objects.h"
 
-namespace engine {
+namespace quesdale {
+
+constexpr const char* BOSS_LIBRARY = "./w3-boss.kvd";
+constexpr const char* BOSS_IMAGE = "w3-bkb.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport WORLD3_LANDSCAPE_WINDOW{
+constexpr blit::Viewport LANDSCAPE_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 20};
 // The boss cave: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport WORLD3_BOSS_WINDOW{
+constexpr blit::Viewport BOSS_WINDOW{
     .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
     .scroll_margin = 10};
 
-// The landscape stage's sets, start, rooms with the goal, window, entry ranges and rows.
-void configure_landscape_stage();
-// configure_landscape_stage, then its palette, border and buffers (everything before its
-// images are loaded and the hero beams in).
+// 41 x 21 rooms; the hero starts in the middle, the goal's column is random and its row higher
+// the harder the game (row 21 - 4 x difficulty).
+engine::RoomGrid landscape_rooms(int16_t difficulty);
+
+inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
+    {.first_slot = 1, .last_slot = 4, .kind = RIDER, .first_frame = 1, .last_frame = 1,
+     .info_image = "pincer.pcx"},
+    {.first_slot = 5, .kind = THROWER, .first_frame = 2, .last_frame = 11,
+     .info_image = "neander.pcx"},
+    {.first_slot = 6, .kind = LEAPER, .first_frame = 12, .last_frame = 13,
+     .info_image = "icecat.pcx"},
+    {.first_slot = 7, .kind = JETS, .first_frame = 14, .last_frame = 14, .dy = 0},
+};
+// The floor never sinks the player in this program, on either stage.
+inline constexpr engine::StageTable LANDSCAPE{
+    .sets = {.landscape_library = "./w3-lscp.kvd",
+             .background_image = "w3-bk1.pcx",
+             .scenery_prefix = "sprite",
+             .scenery_images = 3,
+             .scenery_count = 9,
+             .object_library = "./w3-enem1.kvd",
+             .object_prefix = "enem",
+             .object_frames = 14,
+             .object_count = 7},
+    .ground_line = 0,
+    .floor_safe = 1,
+    .start = engine::LANDSCAPE_START,
+    .rooms_for_difficulty = landscape_rooms,
+    .window = LANDSCAPE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
+    .background_entry = engine::EntryRange{.range = 50, .base = 50},
+    .free_object_slots = true,
+    .objects = LANDSCAPE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+};
+
+// The boss waits in slot 1; the rest is set when it comes to life. The floor and the scenery
+// ranges stay as the landscape left them.
+inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
+    {.first_slot = 1, .kind = BOSS, .first_frame = 1, .last_frame = 4,
+     .info_image = "iceman.pcx", .active = 0},
+};
+inline constexpr engine::StageTable BOSS_STAGE{
+    .sets = {.landscape_library = BOSS_LIBRARY,
+             .background_image = BOSS_IMAGE,
+             .object_library = BOSS_LIBRARY,
+             .object_prefix = "icem",
+             .object_frames = 11,
+             .object_count = 1,
+             .end_image = "w3-end.pcx"},
+    .start = engine::ONE_ROOM_START,
+    .rooms = engine::ONE_ROOM,
+    .window = BOSS_WINDOW,
+    .background_entry = engine::EntryRange{.range = 0, .base = 0},
+    .objects = BOSS_OBJECTS,
+};
+
+// The landscape's table, then its palette, border and buffers (everything before its images
+// are loaded and the hero beams in).
 void set_up_landscape_stage();
 
-// The boss stage's sets, window, start, one room and the boss's row.
-void configure_boss_stage();
-
-}  // namespace engine
+}  // namespace quesdale

@@ -7,6 +7,7 @@
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -24,7 +25,6 @@ constexpr StageSets STAGE_SETS{
     .object_count = 1,
     .end_image = WORLD2_END_IMAGE,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 }  // namespace
 

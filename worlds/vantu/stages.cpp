@@ -9,6 +9,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -45,7 +46,6 @@ constexpr StageSets BOSS_SETS{
     .object_frames = 3,
     .object_count = 2,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LAST_COLUMN = 40;
 constexpr int16_t START_COLUMN = 37;

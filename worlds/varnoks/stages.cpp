@@ -9,6 +9,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -35,7 +36,6 @@ constexpr StageSets STAGE_SETS{
     .door_images = 3,
     .door_count = 2,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t LAST_COLUMN = 40, LAST_ROW = 20;
 constexpr int16_t START_COLUMN = 20, START_ROW = 10;

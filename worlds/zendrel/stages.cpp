@@ -9,6 +9,7 @@
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
 #include "engine/stage_setup.h"
+#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
@@ -52,7 +53,6 @@ constexpr StageSets BOSS_SETS{
     .object_frames = 6,
     .object_count = 2,
 };
-constexpr const char* IMAGE_EXTENSION = ".pcx";
 
 constexpr int16_t SWAMP_START_COLUMN = 2, SWAMP_LAST_COLUMN = 40;
 constexpr int16_t SWAMP_GOAL_STEP = 7;  // column 7 x difficulty

@@ -8,45 +8,45 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "platform/machine/keyboard.h"
-#include "tests/world3/scripted_world.h"
-#include "tests/world3/world3_fixtures.h"
+#include "tests/quesdale/scripted_world.h"
+#include "tests/quesdale/quesdale_fixtures.h"
 
 namespace {
 
 using engine::level;
-using world3_test::frames_seen;
-using world3_test::type_key;
+using quesdale_test::frames_seen;
+using quesdale_test::type_key;
 
 constexpr int SETTLED = 12;  // by then the player has fallen onto the floor and stands
 
-class StageLoopTest : public world3_test::World3Test {
+class StageLoopTest : public quesdale_test::QuesdaleTest {
  protected:
   void SetUp() override {
-    World3Test::SetUp();
-    world3_test::reset_scripted_world();
+    QuesdaleTest::SetUp();
+    quesdale_test::reset_scripted_world();
     set_up_landscape_window();
   }
   void TearDown() override {
-    world3_test::reset_scripted_world();
-    World3Test::TearDown();
+    quesdale_test::reset_scripted_world();
+    QuesdaleTest::TearDown();
   }
   // Runs the loop with the script; Esc at `esc_frame` ends it unless the script ends it first.
   int16_t run(std::function<void(int)> script, int esc_frame) {
-    world3_test::frame_script = [script, esc_frame](int frame) {
+    quesdale_test::frame_script = [script, esc_frame](int frame) {
       ASSERT_LT(frame, 5000) << "the stage does not end";
       if (script) script(frame);
-      if (frame == esc_frame) type_key(world3_test::KEY_ESC);
+      if (frame == esc_frame) type_key(quesdale_test::KEY_ESC);
     };
     return engine::run_stage_loop();
   }
-  const world3_test::FrameSeen& seen(int frame) const { return frames_seen.at(frame - 1); }
+  const quesdale_test::FrameSeen& seen(int frame) const { return frames_seen.at(frame - 1); }
 };
 
 TEST_F(StageLoopTest, TheFirstOfTwoKeysTypedInOneFrameIsDispatchedAndTheSecondFlushed) {
   run([](int frame) {
         if (frame == SETTLED) {
-          type_key(world3_test::KEY_LEFT);
-          type_key(world3_test::KEY_RIGHT);
+          type_key(quesdale_test::KEY_LEFT);
+          type_key(quesdale_test::KEY_RIGHT);
         }
       },
       SETTLED + 20);
@@ -67,13 +67,13 @@ TEST_F(StageLoopTest, ADispatchedKeyIsInLastKeyThroughTheNextFrameOnly) {
     uint8_t last_key;
   };
   const std::vector<Case> cases = {
-      {world3_test::KEY_SPACE, ' '},           // a character: the character
-      {world3_test::KEY_UP, dos::SCAN_UP},  // an extended key: its scan code
-      {world3_test::key_char('q'), 'q'},       // a key that does nothing is still seen
+      {quesdale_test::KEY_SPACE, ' '},           // a character: the character
+      {quesdale_test::KEY_UP, dos::SCAN_UP},  // an extended key: its scan code
+      {quesdale_test::key_char('q'), 'q'},       // a key that does nothing is still seen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    world3_test::reset_scripted_world();
+    quesdale_test::reset_scripted_world();
     run([&c](int frame) {
           if (frame == SETTLED) type_key(c.word);
         },
@@ -88,7 +88,7 @@ TEST_F(StageLoopTest, ADispatchedKeyIsInLastKeyThroughTheNextFrameOnly) {
 
 TEST_F(StageLoopTest, NineFramesWithoutAKeyStandAGroundedPlayerUp) {
   run([](int frame) {
-        if (frame == SETTLED) type_key(world3_test::KEY_RIGHT);
+        if (frame == SETTLED) type_key(quesdale_test::KEY_RIGHT);
       },
       SETTLED + 15);
   // The walk step shows the first walk pose; eight idle frames keep it, the ninth stands him.
@@ -111,11 +111,11 @@ TEST_F(StageLoopTest, AKeyDispatchedInAHitPoseStandsHimUpInTheVeryNextFrame) {
                         Case{engine::POSE_HIT_2, engine::POSE_STAND},
                         Case{engine::POSE_WALK, engine::POSE_WALK}}) {
     SCOPED_TRACE(c.pose_at_dispatch);
-    world3_test::reset_scripted_world();
+    quesdale_test::reset_scripted_world();
     run([&c](int frame) {
           if (frame == SETTLED) {
             level().player.pose = c.pose_at_dispatch;
-            type_key(world3_test::key_char('q'));
+            type_key(quesdale_test::key_char('q'));
           }
         },
         SETTLED + 5);
@@ -135,7 +135,7 @@ TEST_F(StageLoopTest, TheGoalRoomEndsTheStageAfterItsFrameWithoutReadingAKey) {
         if (frame == SETTLED) {
           level().rooms.goal_column = level().rooms.column;
           level().rooms.goal_row = level().rooms.row;
-          type_key(world3_test::KEY_RIGHT);
+          type_key(quesdale_test::KEY_RIGHT);
         }
       },
       SETTLED + 50);
@@ -149,11 +149,11 @@ TEST_F(StageLoopTest, ASaltKeyWhileASaltShotFliesCostsOneWithoutANewShot) {
   level().record.salt_shots = 10;
   int fired_at = 0;
   run([&fired_at](int frame) {
-        if (frame == SETTLED) type_key(world3_test::KEY_STAR);
+        if (frame == SETTLED) type_key(quesdale_test::KEY_STAR);
         // The shot leaves in the third frame of the sequence; while it flies, '*' again.
         if (fired_at == 0 && level().shot.active && level().player.fire_phase == 0) {
           fired_at = frame;
-          type_key(world3_test::KEY_STAR);
+          type_key(quesdale_test::KEY_STAR);
         }
       },
       SETTLED + 8);

@@ -1,6 +1,6 @@
-#include "tests/world3/program_support.h"
+#include "tests/quesdale/program_support.h"
 
-namespace world3_test {
+namespace quesdale_test {
 
 game::ProgressRecord new_game_at_world3() {
   game::ProgressRecord r{};
@@ -11,4 +11,4 @@ game::ProgressRecord new_game_at_world3() {
   return r;
 }
 
-}  // namespace world3_test
+}  // namespace quesdale_test

@@ -6,7 +6,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/program_run.h"
 
-namespace world3_test {
+namespace quesdale_test {
 
 // The record of a new game on its way to world 3: energy 100 of 100, difficulty 1, pod 1.
 game::ProgressRecord new_game_at_world3();
@@ -24,4 +24,4 @@ using testkit::palette_rgb;
 using testkit::render_picture;
 using testkit::rows_matching;
 
-}  // namespace world3_test
+}  // namespace quesdale_test

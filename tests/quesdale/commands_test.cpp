@@ -19,18 +19,18 @@
 #include "platform/dos/console.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
-#include "tests/world3/world3_fixtures.h"
+#include "tests/quesdale/quesdale_fixtures.h"
 
 namespace {
 
 using engine::level;
-using world3_test::type_key;
-using world3_test::type_text;
+using quesdale_test::type_key;
+using quesdale_test::type_text;
 
-class CommandsTest : public world3_test::World3Test {
+class CommandsTest : public quesdale_test::QuesdaleTest {
  protected:
   void SetUp() override {
-    World3Test::SetUp();
+    QuesdaleTest::SetUp();
     set_up_landscape_window();
     level().config.object_count = 7;
     svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);  // text is drawn on the grid
@@ -93,12 +93,12 @@ TEST_F(CommandsTest, IdentifyShowsThePictureUntilAKeyThenRestoresThePanel) {
   l.objects[1].x = 140;
   l.objects[1].active = 1;
   l.objects[1].info_image = "pincer.pcx";
-  type_key(world3_test::KEY_SPACE);
+  type_key(quesdale_test::KEY_SPACE);
   EXPECT_EQ(engine::identify_nearest_object(), 1);
   EXPECT_FALSE(pc::key_available());  // the key was waited for
   // Without a candidate nothing is shown and no key is waited for.
   l.objects[1].active = 0;
-  type_key(world3_test::KEY_SPACE);
+  type_key(quesdale_test::KEY_SPACE);
   EXPECT_EQ(engine::identify_nearest_object(), 0);
   EXPECT_TRUE(pc::key_available());
 }
@@ -111,7 +111,7 @@ TEST_F(CommandsTest, DifficultyStepsAreClampedAndAlwaysShownWithAKeyWait) {
     SCOPED_TRACE(testing::Message() << c.from << " " << c.step);
     std::memset(pc::vga_memory(), 0, 64000);
     level().record.difficulty = c.from;
-    type_key(world3_test::KEY_SPACE);
+    type_key(quesdale_test::KEY_SPACE);
     engine::change_difficulty(c.step);
     EXPECT_EQ(level().record.difficulty, c.to);
     EXPECT_FALSE(pc::key_available());
@@ -217,16 +217,16 @@ TEST_F(CommandsTest, TheSaveNameIsTypedWithBackspaceAndEscStartingAgain) {
     return all;
   };
   const std::vector<Case> cases = {
-      {"five letters", join({text("ALPHA"), {world3_test::KEY_ENTER}}), "ALPHA"},
+      {"five letters", join({text("ALPHA"), {quesdale_test::KEY_ENTER}}), "ALPHA"},
       {"Backspace clears the whole name",
-       join({text("AB"), {world3_test::KEY_BACKSPACE}, text("SAVE1"), {world3_test::KEY_ENTER}}),
+       join({text("AB"), {quesdale_test::KEY_BACKSPACE}, text("SAVE1"), {quesdale_test::KEY_ENTER}}),
        "SAVE1"},
       {"Esc clears it too",
-       join({text("XYZ"), {world3_test::KEY_ESC}, text("G"), {world3_test::KEY_ENTER}}),
+       join({text("XYZ"), {quesdale_test::KEY_ESC}, text("G"), {quesdale_test::KEY_ENTER}}),
        "G"},
-      {"twelve characters at most", join({text("ABCDEFGH.IJKLM"), {world3_test::KEY_ENTER}}),
+      {"twelve characters at most", join({text("ABCDEFGH.IJKLM"), {quesdale_test::KEY_ENTER}}),
        "ABCDEFGH.IJK"},
-      {"Enter at once: empty", {world3_test::KEY_ENTER}, ""},
+      {"Enter at once: empty", {quesdale_test::KEY_ENTER}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

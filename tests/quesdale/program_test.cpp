@@ -7,11 +7,11 @@
 #include <string>
 
 #include "common/progress_record.h"
-#include "tests/world3/program_support.h"
+#include "tests/quesdale/program_support.h"
 
 namespace {
 
-using world3_test::QuesdaleRun;
+using quesdale_test::QuesdaleRun;
 
 constexpr double SAME = 0.98;  // share of pixels that must equal the picture's
 // Ends a run whose script did not lead where it should (the later keys of a program that has
@@ -20,13 +20,13 @@ const std::string SAFETY = "60 Esc\n61 F10\n";
 
 // The boss stage has no border: the rows above its play window are its background picture's.
 double boss_picture_share(const testkit::Image& screen) {
-  static const testkit::Image boss = world3_test::render_picture("w3-boss.kvd", "w3-bkb.pcx");
-  return world3_test::rows_matching(screen, boss, 20, 33);
+  static const testkit::Image boss = quesdale_test::render_picture("w3-boss.kvd", "w3-bkb.pcx");
+  return quesdale_test::rows_matching(screen, boss, 20, 33);
 }
 
 class QuesdaleProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { q_.write_record(world3_test::new_game_at_world3()); }
+  void SetUp() override { q_.write_record(quesdale_test::new_game_at_world3()); }
   QuesdaleRun q_;
 };
 
@@ -42,7 +42,7 @@ TEST_F(QuesdaleProgramTest, F10WritesCode99AndLeavesTextMode) {
   const testkit::RunResult r = q_.run("3 F10\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   ASSERT_EQ(q_.bytes_of("misc2.kvd").size(), 52u);
-  game::ProgressRecord expected = world3_test::new_game_at_world3();
+  game::ProgressRecord expected = quesdale_test::new_game_at_world3();
   expected.stage_code = game::STAGE_QUIT;
   std::vector<uint8_t> expected_bytes(52);
   game::record_to_bytes(expected, expected_bytes.data());
@@ -89,12 +89,12 @@ TEST_F(QuesdaleProgramTest, TypedCode199OnTheLandscapeStageGoesToTheBossStage) {
 }
 
 TEST_F(QuesdaleProgramTest, TypedCode250FillsTheEnergyBar) {
-  game::ProgressRecord r = world3_test::new_game_at_world3();
+  game::ProgressRecord r = quesdale_test::new_game_at_world3();
   r.energy = 40;
   q_.write_record(r);
   EXPECT_EQ(q_.run("3 snap before\n3.5 Alt+250\n4 snap after\n4.5 Esc\n" + SAFETY).exit_status, 0);
-  const uint32_t bar = world3_test::palette_rgb("w3-lscp.kvd", "w3-bk1.pcx", 6);
-  const uint32_t clear = world3_test::palette_rgb("w3-lscp.kvd", "w3-bk1.pcx", 0);
+  const uint32_t bar = quesdale_test::palette_rgb("w3-lscp.kvd", "w3-bk1.pcx", 6);
+  const uint32_t clear = quesdale_test::palette_rgb("w3-lscp.kvd", "w3-bk1.pcx", 0);
   const testkit::Image before = q_.capture("before"), after = q_.capture("after");
   auto at = [](const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); };
   // The bar is energy / 2 words from x 35 on rows 4..7.
@@ -106,7 +106,7 @@ TEST_F(QuesdaleProgramTest, TypedCode250FillsTheEnergyBar) {
 }
 
 TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLeadToTheHub) {
-  game::ProgressRecord r = world3_test::new_game_at_world3();
+  game::ProgressRecord r = quesdale_test::new_game_at_world3();
   r.has_missiles = 1;
   r.missiles = 75;
   q_.write_record(r);
@@ -117,11 +117,11 @@ TEST_F(QuesdaleProgramTest, TheBossKilledAndTheExitTakenShowTheEndPictureAndLead
   // The landscape stage inside the border, drawn under the landscape's palette: the border's
   // rows between the bars and the window are the picture's.
   const testkit::Image border =
-      world3_test::render_picture("misc.kvd", "brdr1.pcx", "w3-lscp.kvd", "w3-bk1.pcx");
-  EXPECT_GT(world3_test::rows_matching(q_.capture("landscape"), border, 20, 29), SAME);
+      quesdale_test::render_picture("misc.kvd", "brdr1.pcx", "w3-lscp.kvd", "w3-bk1.pcx");
+  EXPECT_GT(quesdale_test::rows_matching(q_.capture("landscape"), border, 20, 29), SAME);
   EXPECT_GT(boss_picture_share(q_.capture("boss")), SAME);
-  const testkit::Image end = world3_test::render_picture("endmsg.kvd", "w3-end.pcx");
-  EXPECT_GT(world3_test::rows_matching(q_.capture("end"), end, 0, 199), SAME);
+  const testkit::Image end = quesdale_test::render_picture("endmsg.kvd", "w3-end.pcx");
+  EXPECT_GT(quesdale_test::rows_matching(q_.capture("end"), end, 0, 199), SAME);
   const game::ProgressRecord written = q_.record_of();
   EXPECT_EQ(written.stage_code, game::STAGE_HUB_TO_WORLD4);
   EXPECT_EQ(written.pod(1), 1);

@@ -12,11 +12,11 @@
 #include "common/image_library_reader.h"
 #include "common/pcx_codec.h"
 #include "common/progress_record.h"
-#include "tests/world3/program_support.h"
+#include "tests/quesdale/program_support.h"
 
 namespace {
 
-using world3_test::QuesdaleRun;
+using quesdale_test::QuesdaleRun;
 
 // Ends a run whose script did not lead where it should; a run that hangs ends at the limit
 // with status 124 instead of 0.
@@ -71,7 +71,7 @@ TEST(QuesdaleHostileRuns, DamagedPicturesDrawNothingAndTheGamePlaysToItsEnd) {
     for (const bool boss_killed : {false, true}) {
       SCOPED_TRACE(std::string(d.what) + (boss_killed ? ", boss killed" : ", killed"));
       QuesdaleRun q;
-      game::ProgressRecord r = world3_test::new_game_at_world3();
+      game::ProgressRecord r = quesdale_test::new_game_at_world3();
       if (boss_killed) {
         r.has_missiles = 1;
         r.missiles = 75;
@@ -106,7 +106,7 @@ TEST(QuesdaleHostileRuns, ADamagedDifficultyNeverKeepsARunFromEnding) {
     for (const char* code : {"Alt+199", "Alt+200"}) {
       SCOPED_TRACE(std::to_string(difficulty) + " " + code);
       QuesdaleRun q;
-      game::ProgressRecord r = world3_test::new_game_at_world3();
+      game::ProgressRecord r = quesdale_test::new_game_at_world3();
       r.difficulty = difficulty;
       q.write_record(r);
       // The goal code takes the hero to the goal room; the autopilot walks him there.
@@ -118,13 +118,13 @@ TEST(QuesdaleHostileRuns, ADamagedDifficultyNeverKeepsARunFromEnding) {
 
 TEST(QuesdaleHostileRuns, ABombCountOf32767LeavesTheBorderAsDrawn) {
   QuesdaleRun q;
-  game::ProgressRecord r = world3_test::new_game_at_world3();
+  game::ProgressRecord r = quesdale_test::new_game_at_world3();
   r.has_bombs = 1;
   r.bombs = r.salt_shots = r.missiles = 32767;
   q.write_record(r);
   ASSERT_EQ(q.run("3 snap start\n3.5 Esc\n" + SAFETY, {}, LIMIT).exit_status, 0);
   const testkit::Image border =
-      world3_test::render_picture("misc.kvd", "brdr1.pcx", "w3-lscp.kvd", "w3-bk1.pcx");
+      quesdale_test::render_picture("misc.kvd", "brdr1.pcx", "w3-lscp.kvd", "w3-bk1.pcx");
   const testkit::Image start = q.capture("start");
   // Right of the bars' tracks and below them, the border is as drawn.
   int differ = 0;
@@ -141,7 +141,7 @@ TEST(QuesdaleHostileRuns, ASaveNamedAfterAGameFileReplacesNothing) {
   for (const char* name : {"misc.kvd", "vosp.ovl", "misc2.kvd", "quesdale.ovl"}) {
     SCOPED_TRACE(name);
     QuesdaleRun q;
-    q.write_record(world3_test::new_game_at_world3());
+    q.write_record(quesdale_test::new_game_at_world3());
     const std::string host = q.file(name);
     const std::vector<uint8_t> before = testkit::read_file(host);
     std::string keys = "3 F1\n";

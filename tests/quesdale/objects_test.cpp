@@ -14,7 +14,7 @@
 #include "engine/world_operations.h"
 #include "platform/dos/files.h"
 #include "tests/support/inert_world.h"
-#include "tests/world3/world3_fixtures.h"
+#include "tests/quesdale/quesdale_fixtures.h"
 #include "worlds/quesdale/objects.h"
 #include "worlds/quesdale/stages.h"
 
@@ -22,29 +22,29 @@ namespace {
 
 using engine::level;
 
-class ObjectsTest : public world3_test::World3Test {
+class ObjectsTest : public quesdale_test::QuesdaleTest {
  protected:
   void SetUp() override {
-    World3Test::SetUp();
+    QuesdaleTest::SetUp();
     set_up_landscape_window();
     engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT] = 0;
   }
   void TearDown() override {
     engine::free_images_and_write_progress();  // images only: the record goes to the scratch dir
-    World3Test::TearDown();
+    QuesdaleTest::TearDown();
   }
   // The landscape stage's tables, window, rows and pictures (of the game data); the rooms and
   // the player as the test sets them.
   void load_landscape() {
     const engine::RoomGrid rooms = level().rooms;
     const engine::PlayerState player = level().player;
-    engine::configure_landscape_stage();
+    engine::configure_stage(quesdale::LANDSCAPE);
     level().rooms = rooms;
     level().player = player;
     engine::load_stage_images();
   }
   void load_boss() {
-    engine::configure_boss_stage();
+    engine::configure_stage(quesdale::BOSS_STAGE);
     engine::load_stage_images();
   }
   static void place_platforms(int16_t x, int16_t y) {
@@ -75,7 +75,7 @@ TEST_F(ObjectsTest, EachCreatureComesToLifeOnlyInItsBandOfRoomRows) {
     dos::srand(7);
     bool came = false;
     for (int frame = 0; frame < 3000 && !came; ++frame) {
-      engine::update_world3_object(c.slot);
+      quesdale::update_object(c.slot);
       came = level().objects[c.slot].active == 1;
     }
     EXPECT_EQ(came, c.comes);
@@ -95,11 +95,11 @@ TEST_F(ObjectsTest, AThrowShowsImageSixForEightFramesThenSwingsAndWalksOnFromTwo
   o.frame = 6;
   std::vector<int16_t> shown = {o.frame};
   for (int k = 0; k < 17; ++k) {
-    engine::update_world3_object(5);
+    quesdale::update_object(5);
     shown.push_back(o.frame);
   }
-  world3_test::seed_where([] { return game::random_percent() <= 97; });  // no new throw
-  engine::update_world3_object(5);
+  quesdale_test::seed_where([] { return game::random_percent() <= 97; });  // no new throw
+  quesdale::update_object(5);
   shown.push_back(o.frame);
   const std::vector<int16_t> expected = {6, 6, 6, 6, 6, 6, 6, 6, 7, 8,
                                          9, 10, 11, 10, 9, 8, 7, 7, 2};
@@ -115,7 +115,7 @@ TEST_F(ObjectsTest, TheBossComesToLifeOnTheFloorWithHitPointsByDifficulty) {
     SCOPED_TRACE(difficulty);
     level().record.difficulty = difficulty;
     engine::clear_object_rows();
-    engine::update_world3_object(1);
+    quesdale::update_object(1);
     const engine::LevelObject& o = level().objects[1];
     EXPECT_EQ(o.active, 1);
     EXPECT_EQ(o.hit_points, hit_points);
@@ -129,14 +129,14 @@ TEST_F(ObjectsTest, TheBossComesToLifeOnTheFloorWithHitPointsByDifficulty) {
 
 TEST_F(ObjectsTest, APauseEndsInTheStrikeImagesSevenToEleven) {
   load_boss();
-  engine::update_world3_object(1);
+  quesdale::update_object(1);
   engine::LevelObject& o = level().objects[1];
   o.timer = 12;
   o.frame = 5;  // the pause image
   std::vector<int16_t> shown;
-  world3_test::seed_where([] { return game::random_percent() <= 95; });  // no pause in frame 8
+  quesdale_test::seed_where([] { return game::random_percent() <= 95; });  // no pause in frame 8
   for (int k = 0; k < 8; ++k) {
-    engine::update_world3_object(1);
+    quesdale::update_object(1);
     shown.push_back(o.frame);
   }
   // Timers 12..10 keep the pause image; 9..5 strike; at 4 it walks again, still showing 11.
@@ -202,7 +202,7 @@ TEST_F(ObjectsTest, TheJetsPickUpLiesInColumnOneOfTheBottomRowWhileTheJetsAreNot
     level().rooms.column = c.column;
     level().rooms.row = c.row;
     level().record.has_jets = c.has_jets;
-    engine::update_world3_object(7);
+    quesdale::update_object(7);
     const engine::LevelObject& o = level().objects[7];
     EXPECT_EQ(o.active == 1, c.placed);
     if (c.placed) {
@@ -228,10 +228,10 @@ TEST_F(ObjectsTest, ACreatureWhosePlatformIsGoneVanishesAlsoInMidLeap) {
     o.timer = 0;  // the leaper in mid-leap
     o.hit_points = 5;
     level().scenery[1].active = 1;
-    engine::update_world3_object(slot);
+    quesdale::update_object(slot);
     EXPECT_EQ(o.active, 1);
     level().scenery[1].active = 0;
-    engine::update_world3_object(slot);
+    quesdale::update_object(slot);
     EXPECT_EQ(o.active, 0);
     EXPECT_EQ(o.hit_points, 1);
     EXPECT_EQ(o.state, 0);
@@ -246,7 +246,7 @@ TEST_F(ObjectsTest, ARiderRidesItsPlatformTwoThirdsOfItsHeightAboveIt) {
   o.host = 2;
   o.frame = 1;
   o.dx = 4;
-  engine::update_world3_object(1);
+  quesdale::update_object(1);
   EXPECT_EQ(o.y, static_cast<int16_t>(101 - frame_height(1) / 1.5));
   EXPECT_EQ(o.x, 100 + o.dx);
   EXPECT_EQ(o.facing, o.dx < 0 ? 2 : -2);
@@ -273,7 +273,7 @@ TEST_F(ObjectsTest, WhatHasLeftTheScreenIsFreed) {
     o.frame = 1;
     o.x = c.x;
     o.y = c.y;
-    engine::update_world3_object(2);
+    quesdale::update_object(2);
     EXPECT_EQ(o.active == 1, c.kept);
   }
 }

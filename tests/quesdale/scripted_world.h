@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace world3_test {
+namespace quesdale_test {
 
 struct FrameSeen {
   uint8_t scenery_last_key;
@@ -27,4 +27,4 @@ extern std::function<void(int frame)> frame_script;
 
 void reset_scripted_world();
 
-}  // namespace world3_test
+}  // namespace quesdale_test

@@ -11,7 +11,7 @@
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
-#include "tests/world3/world3_fixtures.h"
+#include "tests/quesdale/quesdale_fixtures.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ bool ground(int16_t n) { return keep_wander() && random_upto(11) == n; }
 bool ground_fire(int16_t k) { return keep_wander() && random_upto(11) == 6 && random_upto(2) == k; }
 bool air(int16_t n) { return keep_wander() && random_upto(8) == n; }
 
-class AutopilotTest : public world3_test::World3Test {};
+class AutopilotTest : public quesdale_test::QuesdaleTest {};
 
 TEST_F(AutopilotTest, TheKeyHeldForTheStateAndTheNumbersDrawn) {
   using engine::SCRIPT_DOWN, engine::SCRIPT_LEFT, engine::SCRIPT_RIGHT, engine::SCRIPT_JUMP,
@@ -106,7 +106,7 @@ TEST_F(AutopilotTest, TheKeyHeldForTheStateAndTheNumbersDrawn) {
     r.has_bombs = r.bombs = w.find('b') != std::string::npos ? 5 : 0;
     r.has_salt_gun = r.salt_shots = w.find('s') != std::string::npos ? 5 : 0;
     r.has_jets = w.find('j') != std::string::npos ? 1 : 0;
-    world3_test::seed_where(c.draws);
+    quesdale_test::seed_where(c.draws);
     engine::step_demo_autopilot();
     EXPECT_EQ(l.scripted_key, c.expected);
     EXPECT_EQ(l.wander_direction, c.expected_wander);
@@ -121,7 +121,7 @@ TEST_F(AutopilotTest, OwnedWeaponsWithoutAmmunitionAreNotChosen) {
   l.record.has_bombs = 1;
   l.record.bombs = 0;
   l.demo_length = 500;
-  world3_test::seed_where([] { return ground_fire(0); });
+  quesdale_test::seed_where([] { return ground_fire(0); });
   engine::step_demo_autopilot();
   EXPECT_EQ(l.scripted_key, engine::SCRIPT_FIRE);
 }

@@ -1,12 +1,12 @@
 // The four world operations of the stage-loop tests (scripted_world.h). The player is drawn
 // and the window presented as the plain drawing does.
-#include "tests/world3/scripted_world.h"
+#include "tests/quesdale/scripted_world.h"
 
 #include "engine/level_state.h"
 #include "engine/player_drawing.h"
 #include "engine/world_operations.h"
 
-namespace world3_test {
+namespace quesdale_test {
 
 std::vector<FrameSeen> frames_seen;
 std::function<void(int frame)> frame_script;
@@ -23,26 +23,26 @@ void reset_scripted_world() {
   g_scenery_last_key = 0;
 }
 
-}  // namespace world3_test
+}  // namespace quesdale_test
 
 namespace engine {
 
 void run_world_stages() {}
 
 void update_scenery() {
-  world3_test::g_scenery_last_key = level().last_key;
-  world3_test::g_scenery_pose = level().player.pose;
-  world3_test::g_scenery_scripted_key = level().scripted_key;
+  quesdale_test::g_scenery_last_key = level().last_key;
+  quesdale_test::g_scenery_pose = level().player.pose;
+  quesdale_test::g_scenery_scripted_key = level().scripted_key;
 }
 
 void update_world_objects() {
   const LevelState& l = level();
   const PlayerState& p = l.player;
-  world3_test::frames_seen.push_back({world3_test::g_scenery_last_key, world3_test::g_scenery_pose,
-                                      world3_test::g_scenery_scripted_key, l.last_key, p.pose, p.x,
+  quesdale_test::frames_seen.push_back({quesdale_test::g_scenery_last_key, quesdale_test::g_scenery_pose,
+                                      quesdale_test::g_scenery_scripted_key, l.last_key, p.pose, p.x,
                                       p.y, p.facing, p.on_ground, l.record.salt_shots});
-  if (world3_test::frame_script) {
-    world3_test::frame_script(static_cast<int>(world3_test::frames_seen.size()));
+  if (quesdale_test::frame_script) {
+    quesdale_test::frame_script(static_cast<int>(quesdale_test::frames_seen.size()));
   }
 }
 

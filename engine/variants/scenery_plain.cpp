@@ -1,5 +1,5 @@
-// World 3's scenery layer (also linked by worlds 2 and 5): the background objects, then the
-// scenery objects, with nothing of its own between or after them.
+// The plain scenery layer (quesdale, tobrik and lumorra link it): the background objects, then
+// the scenery objects, with nothing of a world's own between or after them.
 #include "engine/scenery_passes.h"
 #include "engine/world_operations.h"
 

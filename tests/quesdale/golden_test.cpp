@@ -1,7 +1,7 @@
 // The golden run of world 3: quesdale.ovl from a new game at stage code 5 with a fixed key
 // script, headless in the virtual clock, so the same program and data give the same frames.
 // Each snap (the start, the beam-in, a walk, a shot, a jump, the room map after a fall, the
-// boss's hit) is compared with its checksums in tests/world3/golden/<snap>.crc
+// boss's hit) is compared with its checksums in tests/quesdale/golden/<snap>.crc
 // (tests/support/golden.h; KVD_UPDATE_GOLDEN=1 rewrites them).
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/support/golden.h"
-#include "tests/world3/program_support.h"
+#include "tests/quesdale/program_support.h"
 
 namespace {
 
@@ -31,10 +31,10 @@ constexpr const char* GOLDEN_SCRIPT =
 const std::vector<std::string> SNAPS = {"start", "beam_in", "walk", "shot", "jump", "map", "hit"};
 
 TEST(World3GoldenTest, TheScriptedRunShowsTheGoldenFrames) {
-  world3_test::QuesdaleRun q;
-  q.write_record(world3_test::new_game_at_world3());
+  quesdale_test::QuesdaleRun q;
+  q.write_record(quesdale_test::new_game_at_world3());
   ASSERT_EQ(q.run(GOLDEN_SCRIPT).exit_status, 0);
-  testkit::expect_golden_snaps(q, SNAPS, std::string(KVD_SOURCE_DIR) + "/tests/world3/golden",
+  testkit::expect_golden_snaps(q, SNAPS, std::string(KVD_SOURCE_DIR) + "/tests/quesdale/golden",
                                std::string(KVD_TEST_BIN_DIR) + "/golden-actual");
 }
 

@@ -25,7 +25,7 @@
 #include "tests/support/test_support.h"
 #include "worlds/quesdale/stages.h"
 
-namespace world3_test {
+namespace quesdale_test {
 
 // BIOS key words.
 namespace words = dos::words;
@@ -43,7 +43,7 @@ inline void type_text(const char* text) {
 
 using testkit::seed_where;
 
-class World3Test : public engine_test::EngineTest {
+class QuesdaleTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -80,7 +80,7 @@ class World3Test : public engine_test::EngineTest {
   // floor of the bottom room row.
   void set_up_landscape_window() {
     engine::LevelState& l = engine::level();
-    l.viewport = engine::WORLD3_LANDSCAPE_WINDOW;
+    l.viewport = quesdale::LANDSCAPE_WINDOW;
     l.bar_segment = pc::vga_memory();
     l.rooms = {20, 20, 40, 20, engine::NO_ROOM, engine::NO_ROOM};
     l.config.image_extension = ".pcx";
@@ -95,4 +95,4 @@ class World3Test : public engine_test::EngineTest {
   }
 };
 
-}  // namespace world3_test
+}  // namespace quesdale_test

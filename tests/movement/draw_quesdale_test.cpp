@@ -18,7 +18,7 @@ using movement_test::pose_h;
 using movement_test::pose_pixel;
 using movement_test::SCREEN_FILL;
 
-class DrawWorld3Test : public movement_test::MovementTest {
+class DrawQuesdaleTest : public movement_test::MovementTest {
  protected:
   void SetUp() override {
     MovementTest::SetUp();
@@ -36,7 +36,7 @@ struct FloorCase {
   int16_t expect_pose;
 };
 
-TEST_F(DrawWorld3Test, AnUnsafeBottomFloorSinksThePlayerOneEnergyPointAFrame) {
+TEST_F(DrawQuesdaleTest, AnUnsafeBottomFloorSinksThePlayerOneEnergyPointAFrame) {
   const FloorCase cases[] = {
       {"feet at bottom - 6", 20, 164, 0, 1, true, 17},
       {"feet below it", 20, 168, 0, 10, true, 17},
@@ -73,7 +73,7 @@ TEST_F(DrawWorld3Test, AnUnsafeBottomFloorSinksThePlayerOneEnergyPointAFrame) {
   }
 }
 
-TEST_F(DrawWorld3Test, OnASafeFloorTheFrameIsThePlainDrawings) {
+TEST_F(DrawQuesdaleTest, OnASafeFloorTheFrameIsThePlainDrawings) {
   engine::LevelState& l = level();
   l.rooms.row = 20;
   l.config.floor_safe = 1;

@@ -1,0 +1,107 @@
+// A stage as a table: everything a stage's set-up writes into the level tables before its
+// screen is shown (its picture sets, the hero's start, the rooms and doors, the play window,
+// the floor, where scenery and backdrop pieces enter, the creatures' rows), one constexpr
+// StageTable per stage, and configure_stage, which writes one in the engine's order. A field a
+// stage leaves empty keeps what the stage before it left ("the floor and the scenery ranges stay
+// as they were"). What every stage writes the same (the image extension, where the bars go) is
+// written here once.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "common/blitter.h"
+#include "engine/level_state.h"
+#include "engine/stage_setup.h"
+
+namespace engine {
+
+// The pictures' extension, the same on every stage.
+constexpr const char* IMAGE_EXTENSION = ".pcx";
+
+// Where the hero appears and how high he jumps.
+struct PlayerStart {
+  int16_t x = 135;
+  int16_t y = 50;
+  int16_t jump_height = 7;
+};
+// A stage of many rooms: the hero drops in at (135, 50), jumping 7 steps high.
+constexpr PlayerStart LANDSCAPE_START{};
+// A boss's room of one screen: at (135, 100), jumping 6 steps high.
+constexpr PlayerStart ONE_ROOM_START{
+    .x = ONE_ROOM_START_X, .y = ONE_ROOM_START_Y, .jump_height = ONE_ROOM_JUMP_HEIGHT};
+
+// Where new scenery or backdrop pieces enter: at base + a random 0..range-1 rows.
+struct EntryRange {
+  int16_t range;
+  int16_t base;
+};
+
+// Door n in room (column, row); each coordinate moves by its step for each level of difficulty.
+struct DoorRow {
+  int16_t door;
+  int16_t column;
+  int16_t row = 0;
+  int16_t column_step = 0;
+  int16_t row_step = 0;
+};
+
+// Slots first_slot..last_slot (last_slot 0: first_slot alone) get a creature's kind, frame range
+// and description picture in "./msgs.kvd" (null: none); the fields given are set too, the rest
+// are set when the creature comes to life.
+struct ObjectRow {
+  int16_t first_slot;
+  int16_t last_slot = 0;
+  int16_t kind;
+  int16_t first_frame;
+  int16_t last_frame;
+  const char* info_image = nullptr;
+  std::optional<int16_t> hit_points{};
+  std::optional<int16_t> timer{};
+  std::optional<int16_t> facing{};
+  std::optional<int16_t> active{};
+  std::optional<int16_t> state{};
+  std::optional<int16_t> dy{};
+};
+
+// How the scenery images' surfaces are set: left as they were; plain for each scenery slot's
+// count or for each image of the set; every image a conveyor.
+enum class Surfaces : uint8_t {
+  AS_THEY_WERE,
+  PLAIN_PER_SCENERY_COUNT,
+  PLAIN_PER_SCENERY_IMAGE,
+  CONVEYOR_PER_SCENERY_IMAGE,
+};
+
+struct StageTable {
+  StageSets sets;
+  std::optional<int16_t> ground_line{};
+  std::optional<int16_t> floor_safe{};  // 0: the floor drains the hero's energy
+  std::optional<PlayerStart> start{};
+  // The room grid, fixed or by the difficulty (one of the two, or neither: as it was).
+  std::optional<RoomGrid> rooms{};
+  RoomGrid (*rooms_for_difficulty)(int16_t difficulty) = nullptr;
+  std::span<const DoorRow> doors{};
+  std::optional<blit::Viewport> window{};
+  std::optional<EntryRange> scenery_entry{};
+  std::optional<EntryRange> background_entry{};
+  // The drifting strips' rows: background object i+1 at y = strip_rows[i].
+  std::span<const int16_t> strip_rows{};
+  // Slots 1..object_count freed first (active 0, alive, 1 hit point).
+  bool free_object_slots = false;
+  std::span<const ObjectRow> objects{};
+  Surfaces surfaces = Surfaces::AS_THEY_WERE;
+  std::optional<int16_t> demo_length{};
+  bool bomb_cleared = false;  // no bomb is out
+};
+
+// Writes the stage's table into the level: its sets, the image extension and the bars' segment,
+// the floor and the ground line, the start, rooms and doors, the window, the entry ranges and
+// strip rows, the creatures' rows (the slots freed first if the table says so) and the surfaces.
+void configure_stage(const StageTable& stage);
+
+// Door n exists, not yet shown, in room (room_column, room_row).
+void set_door_row(int16_t n, int16_t room_column, int16_t room_row);
+
+}  // namespace engine
