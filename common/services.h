@@ -27,8 +27,12 @@ extern snd::BusyByte* busy_ptr;
 
 extern uint8_t raw_key;                        // the last key byte these services read
 extern uint8_t palette_buffer[PALETTE_BYTES];  // the last palette set_mode_and_palette read
-extern int16_t kit_result;                     // every imaging-kit result; nobody tests it
 extern int16_t demo_mode;                      // the level engine's demo flag (non-zero: demo)
+
+// The result of the last imaging-kit call stored here (the programs store nearly every one).
+// Only the level's picture loader tests it: a picture that cannot be read, or finds no room,
+// is left without an image. Everywhere else it is only kept.
+extern int16_t kit_result;
 
 // Which message a file that cannot be loaded prints before the program ends: the plain one, or
 // the one with the path that the loaders of world 7 parts 1 and 3 print.

@@ -3,8 +3,6 @@
 #include "common/services.h"
 #include "engine/commands.h"
 #include "engine/level_state.h"
-#include "engine/stage_loop.h"
-#include "engine/stage_setup.h"
 
 namespace engine {
 namespace {
@@ -70,9 +68,9 @@ void step_demo_autopilot() {
     // 3. The jets about every second frame.
     if (random_percent() > 50) l.scripted_key = SCRIPT_NONE;
   } else if (p.on_ground && !p.jumping) {
-    choose_on_ground();  // 4.
+    choose_on_ground();  // 4. On the ground: walk, fire, jump, jets or crouch.
   } else if (p.jumping) {
-    choose_while_jumping();  // 5.
+    choose_while_jumping();  // 5. In a jump: walk or fire.
   } else {
     l.scripted_key = walk_key();  // falling or flying: walk
   }

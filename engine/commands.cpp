@@ -7,14 +7,12 @@
 #include <string>
 
 #include "common/services.h"
-#include "engine/beam.h"
 #include "engine/image_sets.h"
-#include "engine/level_main.h"
 #include "engine/level_state.h"
-#include "engine/stage_loop.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
+#include "platform/dos/keys.h"
 #include "platform/kit/kit.h"
 
 namespace engine {
@@ -23,8 +21,6 @@ namespace {
 constexpr const char* SAVE_PROMPT = " F-Name:              ";  // its blanks wipe an old name
 constexpr int SAVE_PROMPT_COL = 10, SAVE_PROMPT_ROW = 11;
 constexpr int SAVE_ECHO_COL = 19;
-constexpr int SAVING_COL = 10, SAVING_ROW = 13;
-constexpr const char* SAVE_ERROR_PREFIX = "File Error! - ";
 constexpr int DIFFICULTY_COL = 15, DIFFICULTY_ROW = 12;
 constexpr int MEMORY_COL = 10, MEMORY_START_ROW = 12, MEMORY_NOW_ROW = 13;
 
@@ -98,29 +94,6 @@ bool write_save_file(const char* name, const ProgressRecord& record) {
   return false;
 }
 
-void save_game() {
-  LevelState& l = level();
-  free_player_images();
-  // The progress file gets code 99, so the launcher's game loop ends after this program.
-  const int16_t code = l.record.stage_code;
-  l.record.stage_code = STAGE_QUIT;
-  free_images_and_write_progress();
-  l.record.stage_code = code;
-
-  read_save_name();
-  con::goto_xy(SAVING_COL, SAVING_ROW);
-  con::print(" Saving... %s", l.name_buffer);
-  if (write_save_file(l.name_buffer, l.record)) {
-    free_level_samples();
-    end_level_program(0);  // the screen is left as it is
-  }
-  const int error = errno;
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
-  errno = error;
-  con::error_report(SAVE_ERROR_PREFIX);
-  end_level_program(0);
-}
-
 int16_t find_identify_target() {
   const LevelState& l = level();
   int16_t best = IDENTIFY_RANGE_PX;
@@ -159,15 +132,6 @@ void change_difficulty(int16_t step) {
   con::goto_xy(DIFFICULTY_COL, DIFFICULTY_ROW);
   con::print("Difficulty: %d", difficulty);
   svc::wait_key();
-}
-
-void quit_game() {
-  level().record.stage_code = STAGE_QUIT;
-  free_player_images();
-  play_beam_out();
-  free_images_and_write_progress();
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
-  end_level_program(0);
 }
 
 void move_to_goal_or_first_door() {

@@ -1,8 +1,10 @@
-// The in-game commands the stage loop hands on: F1 saves under a typed name and ends the
-// program, F5 shows the description of the nearest creature, F8 and F9 lower and raise the
-// difficulty, F10 quits the game; the codes typed as Alt + keypad number give full energy or
-// ammunition, switch the autopilot on, end the stage at once or show the memory figures.
-// Texts are printed at 1-based (column, row) of the graphics mode's 40 x 25 grid.
+// The in-game commands the stage loop hands on: F5 shows the description of the nearest
+// creature, F8 and F9 lower and raise the difficulty; the codes typed as Alt + keypad number
+// give full energy or ammunition, switch the autopilot on, end the stage at once or show the
+// memory figures. F1 (save under a typed name) and F10 (quit the game) end the program and are
+// two of the level's endings (engine/level_end.h); the save's steps, the typed name and the
+// save file, are here. Texts are printed at 1-based (column, row) of the graphics mode's
+// 40 x 25 grid.
 #pragma once
 
 #include <cstdint>
@@ -26,9 +28,6 @@ constexpr const char* INFO_PANEL_IMAGE = "bltxt.pcx";  // the border's empty pan
 constexpr int16_t INFO_PANEL_X = 137, INFO_PANEL_Y = 175;
 constexpr int16_t IDENTIFY_RANGE_PX = 99;  // only creatures nearer than this are identified
 
-// F1: the progress file with code 99, the prompt, the typed name, the save file with the real
-// code; ends the program (also when the save fails, after the error report in text mode).
-[[noreturn]] void save_game();
 // Steps of the save: the prompt and the typed name into name_buffer, until Enter (Backspace
 // and Esc clear the whole name and prompt again).
 void read_save_name();
@@ -45,9 +44,6 @@ int16_t find_identify_target();
 
 // F8 (-1) and F9 (+1): the difficulty clamped to 1..5, the message, a key.
 void change_difficulty(int16_t step);
-
-// F10: code 99, beam-out, the record written, text mode; ends the program.
-[[noreturn]] void quit_game();
 
 // A typed code (real keys only); codes it does not know do nothing.
 void run_typed_code(uint8_t code);

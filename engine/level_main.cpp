@@ -3,12 +3,12 @@
 #include "common/progress_record.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
+#include "engine/level_end.h"
 #include "engine/level_state.h"
 #include "engine/world_operations.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
-#include "platform/machine/machine.h"
 
 namespace engine {
 
@@ -43,10 +43,10 @@ int level_main(int argc, char** argv, LevelProgram program) {
   // 5. The driver counts as idle before the first sample.
   svc::busy_ptr->store(0);
 
-  // 6.
+  // 6. The program's samples, in the order of its list.
   load_program_samples(program);
 
-  // 7, 8.
+  // 7, 8. The world's stages; then the last sample played out and every sample freed.
   run_world_stages();
   svc::wait_sample_end();
   free_level_samples();
@@ -92,7 +92,5 @@ void free_images_and_write_progress() {
   // 4. A failed write is not reported.
   if (!svc::demo_mode) write_progress_file(l.record);
 }
-
-void end_level_program(int status) { pc::machine_exit(status); }
 
 }  // namespace engine

@@ -5,9 +5,10 @@
 // 3's early seeding, the program's samples, the world's run_world_stages, and at the end the
 // wait for the last sample and the samples freed.
 //
-// Every exit path that writes the record frees through the same fixed lists:
-// free_level_samples (every sample, in load order) and free_images_and_write_progress (every
-// stage image, the buffers, then the record unless in demo mode).
+// Every exit path that writes the record (the endings of engine/level_end.h, a stage's end)
+// frees through the same fixed lists: free_level_samples (every sample, in load order) and
+// free_images_and_write_progress (every stage image, the buffers, then the record unless in
+// demo mode).
 #pragma once
 
 #include <cstdint>
@@ -15,8 +16,6 @@
 #include "engine/level_programs.h"
 
 namespace engine {
-
-constexpr int16_t DEMO_LENGTH_FRAMES = 500;
 
 // The program's main calls it after pc::machine_start(); returns the exit status (0).
 int level_main(int argc, char** argv, LevelProgram program);
@@ -26,8 +25,5 @@ int level_main(int argc, char** argv, LevelProgram program);
 void load_program_samples(LevelProgram program);
 void free_level_samples();
 void free_images_and_write_progress();
-
-// Ends the level program with the status (all of its exits end with 0).
-[[noreturn]] void end_level_program(int status);
 
 }  // namespace engine

@@ -83,6 +83,24 @@ enum ScenerySurface : int16_t {
   SCENERY_CONVEYOR = 2,
 };
 
+// What the demo autopilot holds (`scripted_key`): the letters act as Down, Left and Right, the
+// others as Enter, Space, "*", "+", "-" and "/".
+enum ScriptedKey : uint8_t {
+  SCRIPT_NONE = 0,
+  SCRIPT_DOWN = 'D',
+  SCRIPT_LEFT = 'L',
+  SCRIPT_RIGHT = 'R',
+  SCRIPT_JUMP = 0x84,
+  SCRIPT_FIRE = 0x85,
+  SCRIPT_SALT = 0x86,
+  SCRIPT_MISSILE = 0x87,
+  SCRIPT_BOMB = 0x88,
+  SCRIPT_JETS = 0x89,
+};
+// The autopilot's `demo_length` as the demo argument and typed code 200 set it: after so many
+// frames it ends the stage.
+constexpr int16_t DEMO_LENGTH_FRAMES = 500;
+
 // Enemies, bosses, projectiles and pick-ups (slots 1..object_count).
 struct LevelObject {
   int16_t first_frame;
@@ -255,7 +273,7 @@ struct LevelState : blit::BlitterState {
   // Stage-loop variables (raw_key, kit_result and demo_mode are the services').
   int16_t stage_result;  // 0 running or Esc; 1 goal, door 1, code 199, demo time-out; n door n
   uint8_t last_key;      // the key of the last dispatch, kept through the next frame
-  uint8_t scripted_key;  // what the demo autopilot holds, 0 = none
+  uint8_t scripted_key;  // what the demo autopilot holds (ScriptedKey), SCRIPT_NONE = none
   int16_t demo_length;
   int16_t demo_frames;
   int16_t wander_direction;

@@ -10,11 +10,10 @@
 #include "engine/beam.h"
 #include "engine/head_up_display.h"
 #include "engine/image_sets.h"
-#include "engine/level_main.h"
+#include "engine/level_end.h"
 #include "engine/level_state.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
-#include "engine/stage_setup.h"
 #include "engine/status_bars.h"
 #include "platform/dos/console.h"
 #include "platform/dos/process.h"
@@ -145,16 +144,6 @@ void show_message(const char* text) {
 bool an_owned_weapon_below_max(const ProgressRecord& r) {
   return (r.has_bombs && r.bombs < AMMO_MAX) || (r.has_salt_gun && r.salt_shots < AMMO_MAX) ||
          (r.has_missiles && r.missiles < AMMO_MAX);
-}
-
-// The exit: beam-out, the record, the stage's end picture with its voice, and the end.
-[[noreturn]] void leave_by_exit() {
-  LevelState& l = level();
-  end_stage(true);
-  if (l.config.end_image) show_end_picture_with_voice(l.config.end_image);
-  svc::flush_keyboard();
-  free_level_samples();
-  end_level_program(0);
 }
 
 void collect_pickup(int16_t state) {
@@ -297,6 +286,15 @@ void handle_object_contact_and_drops() {
     explode_or_show_pickup(o);
   } else if (o.active == 1) {
     draw_object();
+  }
+}
+
+void update_objects_with(void (*behaviour)(int16_t slot)) {
+  LevelState& l = level();
+  for (int16_t s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
+    l.current_object = s;
+    behaviour(s);
+    handle_object_contact_and_drops();
   }
 }
 

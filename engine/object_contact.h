@@ -1,11 +1,12 @@
 // The common step every level object goes through each frame after its world's behaviour:
 // contact with the player (a live or exploding object hurts him, a pick-up is collected), the
 // three-frame explosion of an object at 0 hit points and the random pick-up it leaves, and the
-// object's picture. Collecting the exit pick-up ends the level program (beam-out, record, the
-// stage's end picture with its voice, a key).
+// object's picture. Collecting the exit pick-up ends the level program (leave_by_exit,
+// engine/level_end.h).
 //
-// The world's object update calls handle_object_contact_and_drops for every slot
-// 1..object_count, active or not, with `current_object` set to the slot.
+// The world's object update runs the loop over the slots, update_objects_with: for every slot
+// 1..object_count, active or not, with `current_object` set to the slot, the world's behaviour
+// and then handle_object_contact_and_drops.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,10 @@ void draw_object();
 // The common step for the current object: contact, damage or collection, explosion, drop and
 // picture. May end the program (the exit pick-up; a death through the energy bar).
 void handle_object_contact_and_drops();
+
+// For every slot 1..object_count in turn, active or not: `current_object` set, the world's
+// behaviour for the slot, then the common contact step.
+void update_objects_with(void (*behaviour)(int16_t slot));
 
 // The drop table: the pick-up state an exploded object becomes for r (0..100) and the weapons
 // the record owns.

@@ -2,7 +2,6 @@
 
 #include "common/random_numbers.h"
 #include "common/services.h"
-#include "engine/object_contact.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 
@@ -47,15 +46,6 @@ void turn_at_window_sides(LevelObject& o, int16_t step) {
   if (o.x + frame_width(o) / 2 > v.right) {
     o.dx = static_cast<int16_t>(-step);
     o.facing = 2;
-  }
-}
-
-void update_objects_with(void (*behaviour)(int16_t slot)) {
-  LevelState& l = level();
-  for (int16_t s = 1; s <= l.config.object_count && s <= MAX_OBJECTS; ++s) {
-    l.current_object = s;
-    behaviour(s);
-    handle_object_contact_and_drops();
   }
 }
 

@@ -31,10 +31,6 @@ void advance_frame_cycle(LevelObject& o);
 // (`step` pixels a move, facing right: -2), past the right side left (facing left: 2).
 void turn_at_window_sides(LevelObject& o, int16_t step);
 
-// For every slot 1..object_count in turn, active or not: `current_object` set, the world's
-// behaviour for the slot, then the common contact step.
-void update_objects_with(void (*behaviour)(int16_t slot));
-
 // A boss's death throes: three rounds, each shaking it a random 0..5 pixels left and showing
 // explosion images 1, 2 and 3 centred on it for a frame each ("sf36l" with each image, and
 // with `sound_each_round` once more at each round's start); nothing else moves meanwhile.

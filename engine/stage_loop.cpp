@@ -5,6 +5,7 @@
 #include "engine/commands.h"
 #include "engine/image_sets.h"
 #include "engine/head_up_display.h"
+#include "engine/level_end.h"
 #include "engine/level_state.h"
 #include "engine/player_movement.h"
 #include "engine/player_weapons.h"
@@ -101,7 +102,7 @@ void dispatch_extended(uint8_t scan) {
       change_difficulty(+1);
       break;
     case dos::SCAN_F10:
-      quit_game();
+      quit_game();  // does not return
     default:
       break;
   }
@@ -312,14 +313,14 @@ int16_t run_stage_loop() {
     do {
       if (!run_stage_frame()) return l.stage_result;  // a door: at once
     } while (!con::key_waiting() && l.stage_result == 0 && l.scripted_key == SCRIPT_NONE);
-    // 3 to 5.
+    // 3 to 5. The waiting key (or the autopilot's) read and acted on, unless the stage is over.
     if (l.stage_result == 0) read_and_dispatch_key();
-    // 6.
+    // 6. The idle count starts again; after a hit it starts full, so that he stands up at once.
     p.idle_counter = hit_pose(p.pose) ? IDLE_FRAMES_TO_STAND : 0;
-    // 7.
+    // 7. Esc or a stage result ends the loop.
     if (svc::raw_key == dos::KEY_ESC || l.stage_result) break;
   }
-  // 8.
+  // 8. The last sample played out; the goal room reached counts as 1.
   svc::wait_sample_end();
   if (l.rooms.column == l.rooms.goal_column && l.rooms.row == l.rooms.goal_row) return 1;
   return l.stage_result;

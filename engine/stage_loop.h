@@ -12,21 +12,6 @@
 
 namespace engine {
 
-// What the demo autopilot holds: the letters act as Down, Left and Right, the others as Enter,
-// Space, "*", "+", "-" and "/".
-enum ScriptedKey : uint8_t {
-  SCRIPT_NONE = 0,
-  SCRIPT_DOWN = 'D',
-  SCRIPT_LEFT = 'L',
-  SCRIPT_RIGHT = 'R',
-  SCRIPT_JUMP = 0x84,
-  SCRIPT_FIRE = 0x85,
-  SCRIPT_SALT = 0x86,
-  SCRIPT_MISSILE = 0x87,
-  SCRIPT_BOMB = 0x88,
-  SCRIPT_JETS = 0x89,
-};
-
 constexpr uint8_t KEY_GRAVE = 96;     // the screen clear
 constexpr uint8_t RAW_KEY_SCRIPTED = 1;  // raw_key while a scripted key is dispatched
 

@@ -1,13 +1,8 @@
 #include "engine/status_bars.h"
 
-#include "common/blitter.h"
 #include "common/services.h"
-#include "engine/image_sets.h"
-#include "engine/level_main.h"
+#include "engine/level_end.h"
 #include "engine/level_state.h"
-#include "engine/sprites.h"
-#include "engine/world_operations.h"
-#include "platform/dos/timing.h"
 
 namespace engine {
 namespace {
@@ -31,20 +26,6 @@ void draw_ammo_bar(int16_t count, int16_t x, uint16_t colour_word) {
   fill_bar_rows(AMMO_BAR_TOP, AMMO_BAR_LAST_ROW, x, colour_word, static_cast<uint16_t>(count / 2));
 }
 
-[[noreturn]] void die() {
-  LevelState& l = level();
-  fill_bar_rows(ENERGY_BAR_TOP, ENERGY_BAR_LAST_ROW, BAR_X, 0, DEATH_BAR_CLEAR_WORDS);
-  play_player_pose_frames(POSE_HIT_2, 3);
-  play_player_pose_frames(POSE_DEAD, 1);
-  dos::pause_seconds(DEATH_PAUSE_SECONDS);
-  free_player_images();
-  // A damaged record may hold any difficulty; only the division is kept to 1..5.
-  l.record.energy = static_cast<int16_t>(l.record.energy_max / clamped_difficulty(l.record));
-  free_images_and_write_progress();
-  free_level_samples();
-  end_level_program(0);
-}
-
 }  // namespace
 
 void draw_ammo_bars() {
@@ -64,27 +45,9 @@ int16_t update_energy_bar() {
                   static_cast<uint16_t>(words));
     return 0;
   }
+  // The bar emptied, one word further than a redraw clears; the death ends the program.
+  fill_bar_rows(ENERGY_BAR_TOP, ENERGY_BAR_LAST_ROW, BAR_X, 0, DEATH_BAR_CLEAR_WORDS);
   die();
-}
-
-int16_t play_player_pose_frames(int16_t pose, int16_t count) {
-  LevelState& l = level();
-  for (int16_t frame = 0; frame < count; ++frame) {
-    draw_background();
-    svc::flush_keyboard();
-    update_scenery();
-    svc::flush_keyboard();
-    update_world_objects();
-    svc::flush_keyboard();
-    PlayerState& p = l.player;
-    p.pose = pose;
-    p.y = static_cast<int16_t>(l.viewport.bottom - 2 - pose_height(pose));
-    draw_set_image(l.player_set, pose, p.x, p.y, p.facing);
-    blit::present_rect(l.viewport.left, l.viewport.top, l.viewport.left, l.viewport.top,
-                       l.viewport.right, static_cast<int16_t>(l.viewport.bottom - 1));
-    svc::flush_keyboard();
-  }
-  return 0;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 // The status bars above the play window, straight in video memory (two pixels a word): the
-// energy bar on rows 4..7 and the bombs, salt-shot and missile bars on rows 14..17; the death
-// when the energy bar is asked to show an energy below 1, with its frames of the hero falling
-// while the world goes on moving.
+// energy bar on rows 4..7 and the bombs, salt-shot and missile bars on rows 14..17. Asked to
+// show an energy below 1, the energy bar is emptied and the player dies (engine/level_end.h).
 #pragma once
 
 #include <cstdint>
@@ -19,7 +18,6 @@ constexpr uint16_t MISSILE_BAR_WORD = 0x9B9B;
 constexpr uint16_t ENERGY_BAR_WORD = 0x0606;
 constexpr uint16_t ENERGY_BAR_CLEAR_WORDS = 126;  // 252 pixels
 constexpr uint16_t DEATH_BAR_CLEAR_WORDS = 127;
-constexpr unsigned DEATH_PAUSE_SECONDS = 20;
 
 // Bombs, salt shots, missiles; a count of 0 or 1 leaves its bar as it was.
 void draw_ammo_bars();
@@ -27,8 +25,5 @@ void draw_ammo_bars();
 // Redraws the energy bar and returns 0; with energy below 1 the player dies and the program
 // ends (the record written with energy = energy_max / difficulty).
 int16_t update_energy_bar();
-
-// count frames of the world going on with the player in `pose` on the window bottom.
-int16_t play_player_pose_frames(int16_t pose, int16_t count);
 
 }  // namespace engine

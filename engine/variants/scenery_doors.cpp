@@ -148,7 +148,7 @@ void play_door_entry(int16_t n) {
     draw_door(d);
     blit::present_rect(v.left, v.top, v.left, v.top, v.right, v.bottom);
   }
-  // 8.
+  // 8. The door stays shut a moment and its sound plays out; the stage ends through door n.
   svc::flush_keyboard();
   dos::pause_seconds(DOOR_CLOSED_PAUSE_S);
   svc::wait_sample_end();

@@ -1,6 +1,6 @@
 // A level program run headless in the virtual clock (the engine with a minimal test world):
 // its start without a progress file, the demo argument, the record read, deleted and written
-// back, and the death that writes the reduced energy.
+// back, the death that writes the reduced energy, and what each of the level's endings writes.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -35,10 +35,12 @@ class LevelProgramTest : public ::testing::Test {
     game::record_to_bytes(r, b.data());
     testkit::write_file(dir_.file("misc2.kvd"), b);
   }
-  testkit::RunResult run(std::vector<std::string> args, std::string world = "") {
+  testkit::RunResult run(std::vector<std::string> args, std::string world = "",
+                         std::string keys = "") {
     testkit::RunOptions o;
     o.directory = dir_.path();
     o.args = std::move(args);
+    o.keys = std::move(keys);
     if (!world.empty()) o.env.push_back({"TEST_WORLD", world});
     return testkit::run_program(PROGRAM, o);
   }
@@ -138,12 +140,55 @@ TEST_F(LevelProgramTest, TheDeathWritesEnergyMaxOverDifficultyAndEndsTheProgram)
   EXPECT_EQ(objects, 4);
 }
 
-TEST_F(LevelProgramTest, ADeathInDemoModeWritesNoFile) {
+// Each of the level's endings, from a normal run and from the demo: the progress file holds
+// the record the ending leaves (every other word as it was read), and the demo writes none.
+// Only F1's save file is written in the demo too.
+TEST_F(LevelProgramTest, EachEndingWritesItsRecordOutsideTheDemoAndNoneInIt) {
+  struct Ending {
+    const char* world;
+    const char* keys;
+    int16_t stage_code;  // in the progress file
+    int16_t energy;
+    bool save_file;      // "sv", holding the record with its own code
+  };
+  const game::ProgressRecord read = sample_record();  // code 5, energy 70 of 100, difficulty 3
+  const Ending endings[] = {
+      {"death", "", game::STAGE_WORLD3, 33, false},
+      {"quit", "", game::STAGE_QUIT, 70, false},
+      {"save", "1 S\n1.1 V\n1.2 Enter\n", game::STAGE_QUIT, 70, true},
+      {"exit", "", game::STAGE_WORLD3, 70, false},
+  };
   write_samples();
-  const testkit::RunResult r = run({"d"}, "death");
-  EXPECT_EQ(r.exit_status, 0);
-  EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
-  EXPECT_EQ(log().find("survived"), std::string::npos);
+  for (const Ending& e : endings) {
+    for (const bool demo : {false, true}) {
+      SCOPED_TRACE(std::string(e.world) + (demo ? " in the demo" : ""));
+      std::filesystem::remove(dir_.file("world.log"));
+      std::filesystem::remove(dir_.file("sv"));
+      std::filesystem::remove(dir_.file("misc2.kvd"));
+      if (!demo) write_record(read);
+      const testkit::RunResult r = run(demo ? std::vector<std::string>{"d"}
+                                            : std::vector<std::string>{},
+                                       e.world, e.keys);
+      EXPECT_EQ(r.exit_status, 0);
+      ASSERT_NE(log().find("run_world_stages"), std::string::npos) << r.output;
+      EXPECT_EQ(log().find("survived"), std::string::npos);
+      EXPECT_EQ(testkit::exists(dir_.file("sv")), e.save_file);
+      if (demo) {
+        EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
+        continue;
+      }
+      game::ProgressRecord expected = read;
+      expected.stage_code = e.stage_code;
+      expected.energy = e.energy;
+      std::vector<uint8_t> bytes(game::PROGRESS_RECORD_SIZE);
+      game::record_to_bytes(expected, bytes.data());
+      EXPECT_EQ(testkit::read_file(dir_.file("misc2.kvd")), bytes);
+      if (e.save_file) {
+        game::record_to_bytes(read, bytes.data());
+        EXPECT_EQ(testkit::read_file(dir_.file("sv")), bytes);
+      }
+    }
+  }
 }
 
 }  // namespace

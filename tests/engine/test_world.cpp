@@ -3,12 +3,16 @@
 //   (unset)  report the record and whether a progress file exists, then write the record as a
 //            stage's end does
 //   death    set up a stage's window and buffers and empty the energy bar
+//   quit     the same window and buffers, then F10's ending
+//   save     the same, then F1's ending (the name comes from the key script)
+//   exit     the same, then the ending of the exit pick-up
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "common/blitter.h"
 #include "common/services.h"
+#include "engine/level_end.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/status_bars.h"
@@ -61,6 +65,17 @@ void run_world_stages() {
     level().record.energy = 0;
     update_energy_bar();
     log_line("survived");  // never reached: the death ends the program
+    return;
+  }
+  // Called through a plain pointer, so that an ending that came back would be seen.
+  void (*ending)() = nullptr;
+  if (mode && std::strcmp(mode, "quit") == 0) ending = quit_game;
+  if (mode && std::strcmp(mode, "save") == 0) ending = save_game;
+  if (mode && std::strcmp(mode, "exit") == 0) ending = leave_by_exit;
+  if (ending) {
+    set_up_window();
+    ending();
+    log_line("survived");  // never reached
     return;
   }
   free_images_and_write_progress();

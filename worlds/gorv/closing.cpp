@@ -5,6 +5,7 @@
 // any of them.
 #include "common/blitter.h"
 #include "engine/image_sets.h"
+#include "engine/level_end.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/player_movement.h"

@@ -5,6 +5,7 @@
 #include "worlds/tobrik/objects.h"
 
 #include "engine/level_state.h"
+#include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/world_operations.h"
 

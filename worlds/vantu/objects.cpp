@@ -15,6 +15,7 @@
 
 #include "common/services.h"
 #include "engine/level_state.h"
+#include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
