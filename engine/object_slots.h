@@ -1,7 +1,7 @@
 // What every world's object update does with its slots: the sizes of an object's current
-// frame, freeing a slot, the removal of whatever has left the screen, the loop over the slots
-// with the common contact step, and the pieces several bosses share (their explosion rounds,
-// the pod that falls to the floor).
+// frame, freeing a slot, the removal of whatever has left the screen, a creature's entry on the
+// floor, and the pieces several bosses share (their explosion rounds, the pod that falls to the
+// floor). The loop over the slots with the common contact step is object_contact's.
 #pragma once
 
 #include <cstdint>
