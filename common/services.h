@@ -28,7 +28,7 @@ extern snd::BusyByte* busy_ptr;
 extern uint8_t raw_key;                        // the last key byte these services read
 extern uint8_t palette_buffer[PALETTE_BYTES];  // the last palette set_mode_and_palette read
 extern int16_t kit_result;                     // every imaging-kit result; nobody tests it
-extern int16_t demo_mode;                      // the level engine's demo flag (non-zero: demo)
+extern int16_t demo_mode;                      // non-zero: a demo (the levels and the hub)
 
 // Which message a file that cannot be loaded prints before the program ends: the plain one, or
 // the one with the path that the loaders of world 7 parts 1 and 3 print.
