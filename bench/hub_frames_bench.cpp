@@ -51,7 +51,6 @@ struct Flight {
     svc::set_mode_and_palette("./bridge.kvd", "brdg2v.pcx", kit::DISPLAY_TYPE_VGA);
     kit::pcx_show_library_image("./bridge.kvd", "brdg2v.pcx", 0, 0, 0);
     h.work_buffer = hub::load_fixed_image("./bridge.kvd", "blankv.pcx", 320, 200);
-    h.blitter.work_buffer = h.work_buffer;
     h.sights = hub::load_fixed_image("./bridge.kvd", "sights.pcx", 45, 27);
   }
 };

@@ -233,6 +233,26 @@ void blit_sprite(const uint8_t* source, uint8_t* destination, int16_t x1, int16_
   }
 }
 
+void draw_sprite(Canvas canvas, const uint8_t* image, int16_t width, int16_t height, int16_t x,
+                 int16_t y, int16_t stride, int16_t source_x, uint8_t keyed, int16_t direction,
+                 Clip clip) {
+  blit_sprite(image, canvas.pixels, x, y, static_cast<int16_t>(x + width),
+              static_cast<int16_t>(y + height), source_x, 0, stride, canvas.stride, keyed,
+              direction, static_cast<int16_t>(clip));
+}
+
+void draw_clipped(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
+                  int16_t stride, uint8_t keyed, int16_t direction) {
+  draw_sprite({g_state->work_buffer, WORK_WIDTH}, image, width, height, x, y, stride, 0, keyed,
+              direction, Clip::TO_WINDOW);
+}
+
+void draw_unclipped(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
+                    int16_t stride, uint8_t keyed, int16_t direction) {
+  draw_sprite({g_state->work_buffer, WORK_WIDTH}, image, width, height, x, y, stride, 0, keyed,
+              direction, Clip::NONE);
+}
+
 void draw_background(const GroundLineInputs& in) {
   const Viewport& v = g_state->viewport;
   const uint8_t* bg = g_state->background_buffer;

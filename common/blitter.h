@@ -5,6 +5,9 @@
 //   copy_image_rect  image -> work buffer, opaque, in words
 //   blit_sprite      keyed or unkeyed, as stored or mirrored, clipped to the viewport (levels)
 //                    or to the clip window (hub and intro)
+//   draw_clipped     a picture's top-left part at (x, y) of the work buffer, clipped
+//   draw_unclipped   the same without the clip
+//   draw_sprite      either into another image buffer, or from a later column of the picture
 //   draw_background  background buffer -> work buffer around the wrap point (levels)
 //
 // An image buffer is one far block: a 128-byte header, then the pixel (x, y) at byte
@@ -60,6 +63,19 @@ struct BlitterState {
   SpriteClip sprite_clip = SpriteClip::VIEWPORT;
 };
 
+// Whether a sprite is cut to the play window: the viewport in the levels, the clip window in the
+// hub and the intro.
+enum class Clip : int16_t {
+  NONE = 0,
+  TO_WINDOW = 1,
+};
+
+// An image buffer a sprite is drawn into, and its row stride in bytes.
+struct Canvas {
+  uint8_t* pixels = nullptr;
+  int16_t stride = WORK_WIDTH;
+};
+
 // What draw_background reads beside the viewport: the room grid's last row, the stage's
 // ground-line and floor flags, background objects 1 and 3's y and background image 3's height.
 struct GroundLineInputs {
@@ -93,6 +109,21 @@ void copy_image_rect(const uint8_t* image, int16_t source_x, int16_t source_y,
 void blit_sprite(const uint8_t* source, uint8_t* destination, int16_t x1, int16_t y1, int16_t x2,
                  int16_t y2, int16_t source_x, int16_t source_y, int16_t source_stride,
                  int16_t destination_stride, uint8_t keyed, int16_t direction, int16_t clip);
+
+// A picture, its rows `stride` bytes apart, read from its top-left pixel into the destination
+// rectangle x .. x + width - 1, y .. y + height - 1 of the bound state's work buffer, clipped to
+// the viewport (or the clip window). keyed and direction as for blit_sprite, and like it the
+// rows leave out the rectangle's last two columns (four when mirrored).
+void draw_clipped(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
+                  int16_t stride, uint8_t keyed, int16_t direction);
+// The same without the clip: a row that reaches past the buffer's right edge runs on into the
+// next row.
+void draw_unclipped(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
+                    int16_t stride, uint8_t keyed, int16_t direction);
+// The general form: into `canvas`, read from column source_x of the picture's first row.
+void draw_sprite(Canvas canvas, const uint8_t* image, int16_t width, int16_t height, int16_t x,
+                 int16_t y, int16_t stride, int16_t source_x, uint8_t keyed, int16_t direction,
+                 Clip clip);
 
 // The background buffer into the work buffer, turned around the wrap point: up to four
 // rectangles in a world with several room rows, one or two (above or below a ground line) in a

@@ -14,6 +14,8 @@ namespace game {
 constexpr const char* PROGRESS_FILE = "misc2.kvd";
 // The launcher's scratch file: the report of the copy that loads a save.
 constexpr const char* COPY_REPORT_FILE = "misc3.kvd";
+// The delete after a read (and at the end of a game), its report thrown away. The launcher's
+// start-up runs its own line without the redirection (launcher/launcher.h).
 constexpr const char* DELETE_PROGRESS_COMMAND = "del misc2.kvd > nul";
 constexpr int PROGRESS_RECORD_SIZE = 52;  // bytes
 constexpr int PROGRESS_RECORD_WORDS = 26;

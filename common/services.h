@@ -27,7 +27,7 @@ extern snd::BusyByte* busy_ptr;
 
 extern uint8_t raw_key;                        // the last key byte these services read
 extern uint8_t palette_buffer[PALETTE_BYTES];  // the last palette set_mode_and_palette read
-extern int16_t demo_mode;                      // the level engine's demo flag (non-zero: demo)
+extern int16_t demo_mode;                      // non-zero: a demo (the levels and the hub)
 
 // The result of the last imaging-kit call stored here (the programs store nearly every one).
 // Only the level's picture loader tests it: a picture that cannot be read, or finds no room,

@@ -9,11 +9,12 @@
 
 #include <cstdint>
 
+#include "common/library_names.h"
 #include "engine/level_state.h"
 
 namespace engine {
 
-constexpr const char* MISC_LIBRARY = "./misc.kvd";
+using game::MISC_LIBRARY;
 constexpr const char* PLAYER_LIBRARY = "./dorin.kvd";
 constexpr const char* PLAYER_PREFIX = "dorin";
 

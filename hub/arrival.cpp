@@ -61,11 +61,9 @@ void play_planet_approach() {
     // Each image but the nearest holds for ten frames; the nearest comes once.
     const HubImage& img = h.planet_images[h.approach_step / FRAMES_PER_PLANET_IMAGE];
     if (img.buffer)
-      blit::blit_sprite(img.buffer, h.work_buffer, static_cast<int16_t>(PLANET_CENTRE_X - img.width / 2),
-                        static_cast<int16_t>(PLANET_CENTRE_Y - img.height / 2),
-                        static_cast<int16_t>(PLANET_CENTRE_X + img.width / 2),
-                        static_cast<int16_t>(PLANET_CENTRE_Y + img.height / 2), 0, 0, img.width,
-                        blit::WORK_WIDTH, 1, 1, 0);
+      blit::draw_unclipped(img.buffer, centred_span(img.width), centred_span(img.height),
+                           PLANET_CENTRE_X - img.width / 2, PLANET_CENTRE_Y - img.height / 2,
+                           img.width, 1, 1);
     present_view();
     ++h.approach_step;
   } while (h.approach_step <= last);
@@ -92,7 +90,7 @@ void show_world_profile() {
 
 void await_key_after_arrival() {
   HubState& h = hub();
-  h.ticks_left = h.demo_mode ? DEMO_PROFILE_TICKS : PROFILE_TICKS;
+  h.ticks_left = svc::demo_mode ? DEMO_PROFILE_TICKS : PROFILE_TICKS;
   h.spin_frame = 1;
   flush_keyboard();  // a key pressed during the approach does not end the wait
   h.record.stage_code = h.next_stage_code;  // however the wait ends

@@ -13,15 +13,13 @@ namespace {
 constexpr int16_t SIGHTS_HALF_WIDTH = 22, SIGHTS_HALF_HEIGHT = 13;  // the box a shot hits in
 constexpr int16_t BOLT_LAST_FRAME = 11;
 constexpr int16_t BOLT_HITS_AFTER = 8;  // bolt frames 9..11 reach the sights
+constexpr int16_t BOLT_WIDTH = 17, BOLT_HEIGHT = 7, BOLT_STRIDE = 18;  // each bolt's picture
 constexpr int16_t SWOOP_CLIMB = 20;
 
 void draw_centred(const HubImage& img, int16_t x, int16_t y, int16_t direction) {
-  HubState& h = hub();
   if (!img.buffer) return;
-  blit::blit_sprite(img.buffer, h.work_buffer, static_cast<int16_t>(x - img.width / 2),
-                    static_cast<int16_t>(y - img.height / 2), static_cast<int16_t>(x + img.width / 2),
-                    static_cast<int16_t>(y + img.height / 2), 0, 0, img.width, blit::WORK_WIDTH, 1,
-                    direction, 1);
+  blit::draw_clipped(img.buffer, centred_span(img.width), centred_span(img.height),
+                     x - img.width / 2, y - img.height / 2, img.width, 1, direction);
 }
 
 // The shot, the picture or the explosion of one slot.
@@ -202,13 +200,11 @@ void animate_laser_bolts() {
   }
   if (!h.fire_flag) return;
   if (h.bolt_left)
-    blit::blit_sprite(h.bolt_left, h.work_buffer, h.left_bolt_x, h.left_bolt_y,
-                      static_cast<int16_t>(h.left_bolt_x + 17), static_cast<int16_t>(h.left_bolt_y + 7),
-                      0, 0, 18, blit::WORK_WIDTH, 1, 1, 1);
+    blit::draw_clipped(h.bolt_left, BOLT_WIDTH, BOLT_HEIGHT, h.left_bolt_x, h.left_bolt_y,
+                       BOLT_STRIDE, 1, 1);
   if (h.bolt_right)
-    blit::blit_sprite(h.bolt_right, h.work_buffer, h.right_bolt_x, h.right_bolt_y,
-                      static_cast<int16_t>(h.right_bolt_x + 17), static_cast<int16_t>(h.right_bolt_y + 7),
-                      0, 0, 18, blit::WORK_WIDTH, 1, 1, 1);
+    blit::draw_clipped(h.bolt_right, BOLT_WIDTH, BOLT_HEIGHT, h.right_bolt_x, h.right_bolt_y,
+                       BOLT_STRIDE, 1, 1);
 }
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #include "hub/hub_main.h"
 
 #include "common/blitter.h"
+#include "common/library_names.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
@@ -21,6 +22,8 @@ namespace {
 
 constexpr int16_t HOLE_AFTER_FRAMES = 350;
 constexpr int16_t SIGHTS_WIDTH = 45, SIGHTS_HEIGHT = 27, SIGHTS_STRIDE = 46;
+// The sights' top-left corner from the aim point.
+constexpr int16_t SIGHTS_LEFT_OF_AIM = 22, SIGHTS_ABOVE_AIM = 13;
 constexpr const char* WRITE_NAME = "./misc2.kvd";
 
 // The first character of argument n, or 0 when it is missing.
@@ -32,10 +35,9 @@ char first_char(int argc, char** argv, int n) {
 void draw_sights() {
   HubState& h = hub();
   if (!h.sights) return;
-  blit::blit_sprite(h.sights, h.work_buffer, static_cast<int16_t>(h.aim_x - 22),
-                    static_cast<int16_t>(h.aim_y - 13), static_cast<int16_t>(h.aim_x + 23),
-                    static_cast<int16_t>(h.aim_y + 13), 0, 0, SIGHTS_STRIDE, blit::WORK_WIDTH, 0,
-                    1, 0);
+  // Not keyed, not clipped, and its last row is left out.
+  blit::draw_unclipped(h.sights, SIGHTS_WIDTH, SIGHTS_HEIGHT - 1, h.aim_x - SIGHTS_LEFT_OF_AIM,
+                       h.aim_y - SIGHTS_ABOVE_AIM, SIGHTS_STRIDE, 0, 1);
 }
 
 void arrive() {
@@ -60,7 +62,7 @@ void read_hub_arguments(int argc, char** argv) {
   const char stage = first_char(argc, argv, 1);
   h.stage = stage >= '1' && stage <= '5' ? static_cast<int16_t>(stage - '0') : static_cast<int16_t>(HUB_TO_WORLD1);
   h.armed = first_char(argc, argv, 2) == '1';
-  h.demo_mode = first_char(argc, argv, 3) == 'd';
+  svc::demo_mode = first_char(argc, argv, 3) == 'd';
 }
 
 void set_demo_record() {
@@ -75,10 +77,9 @@ void set_demo_record() {
 
 void reset_hub_state() {
   HubState& h = hub();
-  h.blitter.work_buffer = h.work_buffer;
-  h.blitter.clip_window = blit::ClipWindow{0, 316, 0, 199};
-  h.blitter.sprite_clip = blit::SpriteClip::CLIP_WINDOW;
-  blit::bind(&h.blitter);
+  h.clip_window = blit::ClipWindow{0, 316, 0, 199};
+  h.sprite_clip = blit::SpriteClip::CLIP_WINDOW;
+  blit::bind(&h);
   h.passing_star_count = 0;
   h.passing_star_max = 5;
   h.frame_counter = 0;
@@ -156,7 +157,7 @@ void run_hub_frame() {
     ++h.frame_counter;
     if (h.frame_counter > h.arrival_frame) arrive();
   }
-  if (h.demo_mode) step_hub_demo_autopilot();
+  if (svc::demo_mode) step_hub_demo_autopilot();
 }
 
 void fire_burst() {
@@ -238,46 +239,45 @@ void free_hub_images_and_write_progress() {
   if (h.hazard_image_count > 0) free_hazard_images();
   // The old file is replaced whole: a crash or a full disk never leaves a short one. A failed
   // write is not reported.
-  if (!h.demo_mode) game::write_progress_file(h.record, WRITE_NAME);
+  if (!svc::demo_mode) game::write_progress_file(h.record, WRITE_NAME);
 }
 
 int hub_main(int argc, char** argv) {
   reset_hub();
   HubState& h = hub();
-  // 1. Arguments and the record.
+  // The arguments, and the record: the demo's own, or the progress file's, read and deleted.
   read_hub_arguments(argc, argv);
-  if (h.demo_mode) {
+  if (svc::demo_mode) {
     h.demo_frames = 0;
     h.demo_key = 0;
     set_demo_record();
   } else if (!game::read_and_delete_progress_file(h.record)) {
     return 0;  // silently, before anything is shown
   }
-  // 2, 3. The flash palette, and the loading picture.
-  svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, "./misc.kvd", "hitpal.pcx",
-                                                  h.hit_palette);
-  svc::set_mode_and_palette("./misc.kvd", "loading.pcx", kit::DISPLAY_TYPE_VGA);
-  svc::kit_result = kit::pcx_show_library_image("./misc.kvd", "loading.pcx", 0, 0, 0);
-  // 4.
+  // The flash palette, and the loading picture.
+  svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY,
+                                                  "hitpal.pcx", h.hit_palette);
+  svc::set_mode_and_palette(game::MISC_LIBRARY, "loading.pcx", kit::DISPLAY_TYPE_VGA);
+  svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "loading.pcx", 0, 0, 0);
+  // The random numbers seeded from the clock; the flight's counters and the blitter set up.
   dos::srand(dos::clock_seconds());
   reset_hub_state();
-  // 5. A missing sample ends the program here ("File Error!! - Aborting...").
+  // A missing sample ends the program here ("File Error!! - Aborting...").
   for (int s = 0; s < HUB_SAMPLE_COUNT; ++s) h.samples[s] = svc::load_whole_file(HUB_SAMPLE_NAMES[s]);
-  // 6.
+  // The stage's row, and its hazards' or the hyperspace hole's pictures.
   apply_stage_row();
   if (h.hazard_image_count > 0) load_hazard_images();
   if (h.stage == HUB_TO_WORLD1) load_hole_images();
-  // 7.
+  // The passing stars' and the console's pictures.
   load_star_images();
   load_console_images();
-  // 8. A cleared screen under the flight palette, and the bridge.
+  // A cleared screen under the flight palette, and the bridge.
   svc::set_mode_and_palette("./bridge.kvd", "brdg2v.pcx", kit::DISPLAY_TYPE_VGA);
   svc::kit_result = kit::pcx_show_library_image("./bridge.kvd", "brdg2v.pcx", 0, 0, 0);
-  // 9.
+  // The work buffer, starting as the empty view, and the sights.
   h.work_buffer = load_fixed_image("./bridge.kvd", "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
-  h.blitter.work_buffer = h.work_buffer;
   h.sights = load_fixed_image("./bridge.kvd", "sights.pcx", SIGHTS_WIDTH, SIGHTS_HEIGHT);
-  // 10.
+  // The three gauges at their starting values.
   draw_fuel_gauge();
   update_shield_gauge();
   draw_energy_gauge();

@@ -10,8 +10,8 @@ namespace hub {
 // The program: returns normally (nobody reads its status).
 int hub_main(int argc, char** argv);
 
-// The arguments into the state: stage, armed, demo_mode. A missing or empty argument matches
-// nothing.
+// The arguments into the state: stage, armed, and svc::demo_mode. A missing or empty argument
+// matches nothing.
 void read_hub_arguments(int argc, char** argv);
 // The record of a demo flight.
 void set_demo_record();
@@ -20,7 +20,7 @@ void reset_hub_state();
 void apply_stage_row();
 // The hub's own flush: every waiting key byte is read; raw_key is 0 afterwards.
 void flush_keyboard();
-// One frame of the flight, steps 1 to 11.
+// One frame of the flight.
 void run_hub_frame();
 // Frames until a key waits, the run is done or the autopilot has a letter; then the key (or
 // letter) is dispatched. Repeats until Esc or the end of the run.

@@ -51,7 +51,10 @@ const HubStageEntry& hub_stage_entry(int16_t stage) {
 }
 
 HubState& hub() { return state(); }
-void reset_hub() { state() = HubState{}; }
+void reset_hub() {
+  state() = HubState{};
+  svc::demo_mode = 0;
+}
 
 void image_name(char (&out)[NAME_BUFFER], const char* prefix, int number, const char* suffix) {
   std::snprintf(out, sizeof out, "%s%d%s", prefix ? prefix : "", number, suffix);

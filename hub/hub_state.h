@@ -1,5 +1,7 @@
 // The hub's state: the stage table (one row per hub stage) and the one HubState that every hub
-// module works on, with the pictures it loads sized from their PCX headers.
+// module works on, with the pictures it loads sized from their PCX headers. HubState is the
+// blitter's state too: its work buffer and the clip window its sprites are cut to. The demo flag
+// is svc::demo_mode.
 //
 // Tables are 1-based as the game counts its dots, slots and images; row 0 is never used.
 #pragma once
@@ -95,11 +97,10 @@ struct HubImage {
 
 constexpr int NAME_BUFFER = 13;  // 12 characters and the end
 
-struct HubState {
-  // Arguments and the record.
+struct HubState : blit::BlitterState {
+  // Arguments and the record (argument 3 sets svc::demo_mode).
   int16_t stage = HUB_TO_WORLD1;
   int16_t armed = 0;
-  int16_t demo_mode = 0;
   game::ProgressRecord record{};
 
   // The stage row as applied (the hole rewrites the destination of stage 0).
@@ -136,9 +137,8 @@ struct HubState {
   // current_palette is svc::palette_buffer: what set_mode_and_palette last read and applied.
 
   uint8_t* samples[HUB_SAMPLE_COUNT] = {};
-  uint8_t* work_buffer = nullptr;  // 320 x 200
-  uint8_t* sights = nullptr;       // 45 x 27, stride 46
-  blit::BlitterState blitter{};
+  // work_buffer (the blitter's) is 320 x 200.
+  uint8_t* sights = nullptr;  // 45 x 27, stride 46
 
   // Starfield and steering.
   int16_t aim_x = 165, aim_y = 85;
@@ -189,8 +189,12 @@ struct HubState {
 };
 
 HubState& hub();
-// A fresh state (the tests start every case with one).
+// A fresh state and the demo flag cleared (the tests start every case with one).
 void reset_hub();
+
+// Twice half of a picture's size, rounded toward zero: what a picture drawn from half its size
+// before a centre to half its size after it spans (an odd size loses its last row or column).
+constexpr int16_t centred_span(int16_t size) { return static_cast<int16_t>(size / 2 * 2); }
 
 // prefix + number in decimal + suffix, in the 12-character name buffer.
 void image_name(char (&out)[NAME_BUFFER], const char* prefix, int number, const char* suffix);

@@ -37,11 +37,8 @@ void draw_hole_frame() {
   HubState& h = hub();
   const HubImage& img = h.hole_images[h.hyperspace_frame];
   if (img.buffer)
-    blit::blit_sprite(img.buffer, h.work_buffer, static_cast<int16_t>(h.aim_x - img.width / 2),
-                      static_cast<int16_t>(h.aim_y - img.height / 2),
-                      static_cast<int16_t>(h.aim_x + img.width / 2 - 2),
-                      static_cast<int16_t>(h.aim_y + img.height / 2 - 1), 0, 0, img.width,
-                      blit::WORK_WIDTH, 0, 1, 1);
+    blit::draw_clipped(img.buffer, centred_span(img.width) - 2, centred_span(img.height) - 1,
+                       h.aim_x - img.width / 2, h.aim_y - img.height / 2, img.width, 0, 1);
   present_view();
 }
 

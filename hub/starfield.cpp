@@ -131,10 +131,8 @@ void update_starfield() {
       spawn_passing_star(s);
     const HubImage& img = h.star_images[h.star_size[s]];
     if (!img.buffer) continue;
-    blit::blit_sprite(img.buffer, h.work_buffer, h.star_x[s], h.star_y[s],
-                      static_cast<int16_t>(h.star_x[s] + img.width),
-                      static_cast<int16_t>(h.star_y[s] + img.height), 0, 0, img.width,
-                      blit::WORK_WIDTH, 0, 1, 0);
+    blit::draw_unclipped(img.buffer, img.width, img.height, h.star_x[s], h.star_y[s], img.width, 0,
+                         1);
   }
 }
 

@@ -12,8 +12,12 @@
 
 namespace launcher {
 
-constexpr const char* SCRATCH_FILE = "misc3.kvd";  // the copy command's report goes here
+// A progress file left from an earlier run is deleted at start-up with no redirection, unlike
+// game::DELETE_PROGRESS_COMMAND (the game loop's end, and every program that reads the record):
+// the start-up runs it only when the file opens, so the interpreter's "File not found" can reach
+// the text screen only for a file that opens and cannot be deleted.
 constexpr const char* DELETE_STALE_PROGRESS_COMMAND = "del misc2.kvd";
+// The copy command's report goes into game::COPY_REPORT_FILE; quitting deletes it.
 constexpr const char* DELETE_SCRATCH_COMMAND = "del misc3.kvd > nul";
 
 constexpr const char* OUTSIDE_PROGRAM = "xj.com";  // started once at start-up, result ignored

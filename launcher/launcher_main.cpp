@@ -53,7 +53,7 @@ void start_up(int argc, char** argv) {
 }
 
 void quit_to_text_mode() {
-  if (file_opens(SCRATCH_FILE)) dos::run_command(DELETE_SCRATCH_COMMAND);
+  if (file_opens(game::COPY_REPORT_FILE)) dos::run_command(DELETE_SCRATCH_COMMAND);
   bios::set_video_mode(pc::MODE_TEXT);
 }
 

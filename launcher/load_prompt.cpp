@@ -74,7 +74,7 @@ bool load_saved_game() {
   // The copy as the command line has it, its report into the scratch file. The name has
   // passed the check above, so it is one plain file name: the line cannot mean anything else.
   const std::string copy = std::string("copy ") + state.save_name + " " + game::PROGRESS_FILE +
-                           " > " + SCRATCH_FILE;
+                           " > " + game::COPY_REPORT_FILE;
   // A copy that produced no progress file would let the chain start a restart as if the save
   // had loaded: it is a save that cannot be found.
   if (dos::run_command(copy.c_str()) != 0 || !dos::file_exists(game::PROGRESS_FILE)) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/library_names.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "platform/dos/memory.h"
@@ -21,10 +22,9 @@ namespace intro_menu {
 
 constexpr char INTRO_ARGUMENT = '1';
 
-// The pictures' libraries of this edition.
+// The pictures' libraries of this edition (the menu's is game::MISC_LIBRARY).
 constexpr const char* TITLE_LIBRARY = "./ttl1.kvd";
 constexpr const char* BRIDGE_LIBRARY = "./bridge.kvd";
-constexpr const char* MENU_LIBRARY = "./misc.kvd";
 
 constexpr int16_t SCREEN_RIGHT = 319, SCREEN_BOTTOM = 199;
 
@@ -79,33 +79,31 @@ void load_buffer(uint8_t*& buffer, const char* library, const char* image) {
 
 // One frame of a slide: the title into the work buffer, a picture over it, the whole shown. A
 // picture that is missing is left out.
-void compose_frame(const uint8_t* sprite, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+void compose_frame(const uint8_t* sprite, int16_t x, int16_t y, int16_t width, int16_t height,
                    int16_t stride, uint8_t keyed) {
-  blit::BlitterState& b = state.blitter;
   if (state.title_buffer)
     blit::copy_image_rect(state.title_buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, blit::WORK_WIDTH);
-  if (sprite) blit::blit_sprite(sprite, b.work_buffer, x1, y1, x2, y2, 0, 0, stride, blit::WORK_WIDTH, keyed, 1, 1);
-  show_full_screen(b.work_buffer);
+  if (sprite) blit::draw_clipped(sprite, width, height, x, y, stride, keyed, 1);
+  show_full_screen(state.blitter.work_buffer);
 }
 
 void slide_logo_in() {
   for (int16_t x = LOGO_FIRST_X; x <= LOGO_LAST_X; x = static_cast<int16_t>(x + LOGO_STEP)) {
     svc::play_sample_if_idle(state.intro_sample);
-    compose_frame(state.logo_buffer, x, LOGO_Y, static_cast<int16_t>(x + LOGO_WIDTH),
-                  LOGO_Y + LOGO_HEIGHT, LOGO_STRIDE, 1);
+    compose_frame(state.logo_buffer, x, LOGO_Y, LOGO_WIDTH, LOGO_HEIGHT, LOGO_STRIDE, 1);
   }
   // The logo stays: drawn into the title picture itself.
   if (state.logo_buffer && state.title_buffer)
-    blit::blit_sprite(state.logo_buffer, state.title_buffer, LOGO_REST_X, LOGO_Y, LOGO_REST_X + LOGO_WIDTH,
-                      LOGO_Y + LOGO_HEIGHT, 0, 0, LOGO_STRIDE, blit::WORK_WIDTH, 1, 1, 1);
+    blit::draw_sprite({state.title_buffer, blit::WORK_WIDTH}, state.logo_buffer, LOGO_WIDTH,
+                      LOGO_HEIGHT, LOGO_REST_X, LOGO_Y, LOGO_STRIDE, 0, 1, 1, blit::Clip::TO_WINDOW);
 }
 
 void raise_presents() {
   for (int16_t y = PRESENTS_FIRST_Y; y >= PRESENTS_LAST_Y; y = static_cast<int16_t>(y - PRESENTS_STEP)) {
     svc::play_sample_if_idle(state.intro_sample);
     // Not keyed: only its colour-0 pixels are left out. Rows past the screen are clipped.
-    compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_X + PRESENTS_WIDTH,
-                  static_cast<int16_t>(y + PRESENTS_HEIGHT), PRESENTS_STRIDE, 0);
+    compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_WIDTH, PRESENTS_HEIGHT,
+                  PRESENTS_STRIDE, 0);
   }
 }
 
@@ -162,8 +160,8 @@ void play_intro_sequence() {
 }
 
 void run_main_menu() {
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, MENU_LIBRARY, "menu.pcx");
-  svc::kit_result = kit::pcx_show_library_image(MENU_LIBRARY, "menu.pcx", 0, 0, 0);
+  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY, "menu.pcx");
+  svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "menu.pcx", 0, 0, 0);
   // A key pressed while a sample plays ends the menu when that sample has ended; the samples
   // still due in that pass are skipped. The key stays in the buffer.
   do {

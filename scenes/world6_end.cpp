@@ -33,17 +33,17 @@ struct EndSceneState {
 EndSceneState scene;
 
 int world6_end_main() {
-  // 1, 2. The record; the file stays.
+  // The record; the file stays.
   scene.record = game::ProgressRecord{};
   if (!game::read_progress_file(scene.record)) return 0;
-  // 3. A sample that cannot be loaded ends the program here.
+  // A sample that cannot be loaded ends the program here.
   for (int i = 0; i < SAMPLE_COUNT; ++i) scene.samples[i] = svc::load_whole_file(SAMPLE_NAMES[i]);
-  // 4, 5. The screen cleared, the picture under its own palette (all 256 entries).
+  // The screen cleared, the picture under its own palette (all 256 entries).
   svc::set_mode_and_palette(DISPLAY_TYPE, PICTURE_LIBRARY, PICTURE);
   svc::kit_result = kit::pcx_show_library_image(PICTURE_LIBRARY, PICTURE, 0, 0, 0);
-  // 6. No sample has started yet.
+  // No sample has started yet.
   svc::busy_ptr->store(0);
-  // 7. The four in turn until a key waits; the test comes after the fourth, so a round always
+  // The four in turn until a key waits; the test comes after the fourth, so a round always
   // finishes.
   do {
     for (const uint8_t* sample : scene.samples) {
@@ -52,14 +52,14 @@ int world6_end_main() {
       svc::wait_sample_end();
     }
   } while (!con::key_waiting());
-  // 8. One key byte: of an extended key the scan code stays waiting for the next program.
+  // One key byte: of an extended key the scan code stays waiting for the next program.
   svc::raw_key = con::read_key();
-  // 9.
+  // The samples freed.
   for (uint8_t*& sample : scene.samples) {
     dos::far_free(sample);
     sample = nullptr;
   }
-  // 10, 11. On to the hub's flight to world 8; the picture stays.
+  // On to the hub's flight to world 8; the picture stays.
   scene.record.stage_code = game::STAGE_HUB_TO_WORLD8;
   game::write_progress_file(scene.record);
   return 0;

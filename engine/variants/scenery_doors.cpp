@@ -21,7 +21,6 @@ namespace {
 constexpr const char* DOOR_SAMPLE = "door";
 constexpr int16_t DRAWN_AS_STORED = 1;
 constexpr uint8_t UNKEYED = 0, KEYED = 1;  // unkeyed: colour 0 is skipped
-constexpr int16_t UNCLIPPED = 0, CLIPPED = 1;
 constexpr int16_t DOOR_RIGHT_BOUND_SLACK_PX = 2;
 
 const ImageSet<MAX_DOOR_IMAGES>& doors_set() { return level().door_set; }
@@ -43,8 +42,8 @@ void door_picture_into_canvas(int16_t n, int16_t x1, int16_t y1, int16_t x2, int
   const ImageSet<MAX_DOOR_IMAGES>& set = doors_set();
   uint8_t* canvas = set.image[DOOR_CANVAS];
   if (canvas == nullptr || set.image[n] == nullptr || set.width[n] <= 0) return;
-  blit::blit_sprite(set.image[n], canvas, x1, y1, x2, y2, 0, 0, set.width[n], canvas_width(),
-                    UNKEYED, DRAWN_AS_STORED, UNCLIPPED);
+  blit::draw_sprite({canvas, canvas_width()}, set.image[n], x2 - x1, y2 - y1, x1, y1, set.width[n],
+                    0, UNKEYED, DRAWN_AS_STORED, blit::Clip::NONE);
 }
 
 // The panel with its left edge at canvas column `edge`, cut off at the doorway's right side.
@@ -68,9 +67,8 @@ void player_into_canvas() {
   const uint8_t* picture = l.player_set.image[pose];
   const int16_t w = pose_width(pose), h = pose_height(pose);
   if (picture == nullptr || w <= 0 || h <= 0) return;
-  blit::blit_sprite(picture, canvas, DOOR_PLAYER_LEFT, static_cast<int16_t>(DOOR_PLAYER_FEET - h),
-                    static_cast<int16_t>(DOOR_PLAYER_LEFT + w), DOOR_PLAYER_FEET, 0, 0, w,
-                    canvas_width(), KEYED, l.player.facing, UNCLIPPED);
+  blit::draw_sprite({canvas, canvas_width()}, picture, w, h, DOOR_PLAYER_LEFT, DOOR_PLAYER_FEET - h,
+                    w, 0, KEYED, l.player.facing, blit::Clip::NONE);
 }
 
 void play_door_sound_if_idle() { svc::play_sample_if_idle(sample_named(DOOR_SAMPLE)); }
@@ -103,10 +101,8 @@ void draw_door(const Door& d) {
                                                                         : nullptr;
   if (picture == nullptr || w <= 0 || h <= 0) return;
   const int16_t half = static_cast<int16_t>(w / 2);
-  blit::blit_sprite(picture, l.work_buffer, static_cast<int16_t>(d.x - half), d.y,
-                    static_cast<int16_t>(d.x + half + DOOR_RIGHT_BOUND_SLACK_PX),
-                    static_cast<int16_t>(d.y + h), 0, 0, w, blit::WORK_WIDTH, KEYED,
-                    DRAWN_AS_STORED, CLIPPED);
+  blit::draw_clipped(picture, 2 * half + DOOR_RIGHT_BOUND_SLACK_PX, h, d.x - half, d.y, w, KEYED,
+                     DRAWN_AS_STORED);
 }
 
 void play_door_entry(int16_t n) {

@@ -23,7 +23,6 @@ constexpr int16_t OPAQUE_WRAP_GAP_PX = 2; // the opaque wrap piece ends 2 px bef
 constexpr int16_t KEYED_OVERLAP_PX = 2;   // the keyed wrap piece runs 2 px past x
 constexpr int16_t KEYED_RIGHT_REACH_PX = 4;
 constexpr int16_t NOT_MIRRORED = 2;
-constexpr int16_t CLIPPED = 1;
 
 bool keyed_strips() { return level().config.floor_safe != 0; }
 
@@ -65,14 +64,12 @@ void draw_strip(const BackgroundObject& b) {
   const int16_t bottom = static_cast<int16_t>(b.y + h - 1);
   if (keyed_strips()) {
     // The keyed blit's bottom row is exclusive: the picture's last row is never drawn.
-    blit::blit_sprite(pic, l.work_buffer, b.x, b.y,
-                      static_cast<int16_t>(v.right + KEYED_RIGHT_REACH_PX), bottom, 0, 0, w,
-                      blit::WORK_WIDTH, 1, NOT_MIRRORED, CLIPPED);
+    blit::draw_clipped(pic, v.right + KEYED_RIGHT_REACH_PX - b.x, h - 1, b.x, b.y, w, 1,
+                       NOT_MIRRORED);
     if (b.x > v.left) {
       const int16_t end = static_cast<int16_t>(b.x + KEYED_OVERLAP_PX);
-      blit::blit_sprite(pic, l.work_buffer, v.left, b.y, end, bottom,
-                        static_cast<int16_t>(w - (end - v.left)), 0, w, blit::WORK_WIDTH, 1,
-                        NOT_MIRRORED, CLIPPED);
+      blit::draw_sprite({l.work_buffer, blit::WORK_WIDTH}, pic, end - v.left, h - 1, v.left, b.y,
+                        w, w - (end - v.left), 1, NOT_MIRRORED, blit::Clip::TO_WINDOW);
     }
   } else {
     blit::copy_image_rect(pic, 0, 0, b.x, b.y, v.right, bottom, w);

@@ -1,6 +1,7 @@
 // The work-buffer blitter: clip order, replaced source positions, keyed and unkeyed sprites,
-// the pair drawing, the mirrored column mapping, present_rect, copy_image_rect,
-// draw_background's rectangles and the hub's clip window; no write ever leaves its buffer.
+// the pair drawing, the mirrored column mapping, the drawing forms by corner and size,
+// present_rect, copy_image_rect, draw_background's rectangles and the hub's clip window; no
+// write ever leaves its buffer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -366,6 +367,85 @@ TEST_F(BackgroundTest, TheGroundLineLimitsTheOneRowCopyToTheBandAboveOrBelowIt) 
       const bool inside = y >= c.band_top && y <= c.band_bottom;
       ASSERT_EQ(pixel(work(), 60, y), inside ? background_code(60, y) : WORK_FILL) << y;
     }
+  }
+}
+
+// --- The drawing forms: a corner and a size ---------------------------------------------------
+
+TEST_F(BlitterTest, TheDrawFormsDrawFromTheCornerOverTheSizeAndOnlyTheClippedOneIsCut) {
+  uint8_t* sprite = keep(make_image(16, 2, [](int x, int y) { return column_code(x, y); }));
+  // Inside the window: source (0, 0) at the corner, the last two columns and the rows from
+  // y + height on left out.
+  blit::draw_clipped(sprite, 16, 2, 100, 40, 16, 0, 2);
+  EXPECT_EQ(pixel(work(), 100, 40), column_code(0, 0));
+  EXPECT_EQ(pixel(work(), 113, 41), column_code(13, 1));
+  EXPECT_EQ(pixel(work(), 114, 40), WORK_FILL);
+  EXPECT_EQ(pixel(work(), 100, 42), WORK_FILL);
+  // Past the viewport's right side (290): the clipped draw leaves it out, the unclipped one runs
+  // its row on past the buffer's right edge into the next row.
+  const std::vector<uint8_t> before(work(), work() + engine_test::WORK_BYTES);
+  blit::draw_clipped(sprite, 16, 1, 310, 60, 16, 0, 2);
+  EXPECT_EQ(std::vector<uint8_t>(work(), work() + engine_test::WORK_BYTES), before);
+  blit::draw_unclipped(sprite, 16, 1, 310, 60, 16, 0, 2);
+  EXPECT_EQ(pixel(work(), 310, 60), column_code(0, 0));
+  EXPECT_EQ(pixel(work(), 319, 60), column_code(9, 0));
+  EXPECT_EQ(pixel(work(), 0, 61), column_code(10, 0));
+  EXPECT_EQ(pixel(work(), 3, 61), column_code(13, 0));
+  EXPECT_EQ(pixel(work(), 4, 61), WORK_FILL);
+}
+
+// Every form is blit_sprite over x .. x + width, y .. y + height, from row 0 of the picture.
+TEST_F(BlitterTest, TheDrawFormsAreTheRectangleBlitOfTheirCornerAndSize) {
+  uint8_t* sprite = keep(make_image(24, 12, [](int x, int y) { return column_code(x, y); }));
+  struct Case {
+    const char* what;
+    int16_t x, y, width, height, source_x;
+    uint8_t keyed;
+    int16_t direction;
+    blit::Clip clip;
+    blit::SpriteClip window;
+    int16_t canvas_stride;
+  };
+  using blit::Clip;
+  using blit::SpriteClip;
+  const Case cases[] = {
+      {"inside, keyed", 100, 50, 16, 8, 0, 1, 2, Clip::TO_WINDOW, SpriteClip::VIEWPORT, 320},
+      {"inside, mirrored", 100, 50, 16, 8, 0, 0, -2, Clip::TO_WINDOW, SpriteClip::VIEWPORT, 320},
+      {"cut on the right, mirrored", 285, 60, 20, 5, 0, 1, -2, Clip::TO_WINDOW,
+       SpriteClip::VIEWPORT, 320},
+      {"cut at the top", 40, 25, 16, 10, 0, 0, 2, Clip::TO_WINDOW, SpriteClip::VIEWPORT, 320},
+      {"cut on the left", 20, 80, 16, 4, 0, 0, 2, Clip::TO_WINDOW, SpriteClip::VIEWPORT, 320},
+      {"from column 6", 120, 90, 10, 6, 6, 1, 2, Clip::TO_WINDOW, SpriteClip::VIEWPORT, 320},
+      {"the hub's window", 310, 195, 16, 8, 0, 1, 2, Clip::TO_WINDOW, SpriteClip::CLIP_WINDOW,
+       320},
+      {"not clipped, past the right edge", 310, 100, 16, 4, 0, 0, 2, Clip::NONE,
+       SpriteClip::VIEWPORT, 320},
+      {"a canvas 40 wide", 4, 2, 16, 8, 0, 1, -2, Clip::NONE, SpriteClip::VIEWPORT, 40},
+  };
+  const auto bytes = [](const uint8_t* b) {
+    return std::vector<uint8_t>(b, b + engine_test::WORK_BYTES);
+  };
+  uint8_t* expected = keep(make_work_buffer(WORK_FILL));
+  uint8_t* canvas = keep(make_work_buffer(WORK_FILL));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state_.sprite_clip = c.window;
+    state_.clip_window = blit::ClipWindow{0, 316, 0, 199};
+    for (uint8_t* b : {expected, canvas, work()})
+      std::memset(b, WORK_FILL, engine_test::WORK_BYTES);
+    blit::blit_sprite(sprite, expected, c.x, c.y, static_cast<int16_t>(c.x + c.width),
+                      static_cast<int16_t>(c.y + c.height), c.source_x, 0, 24, c.canvas_stride,
+                      c.keyed, c.direction, static_cast<int16_t>(c.clip));
+    ASSERT_NE(bytes(expected), bytes(work())) << "the case draws something";
+    blit::draw_sprite({canvas, c.canvas_stride}, sprite, c.width, c.height, c.x, c.y, 24,
+                      c.source_x, c.keyed, c.direction, c.clip);
+    EXPECT_EQ(bytes(canvas), bytes(expected));
+    if (c.source_x != 0 || c.canvas_stride != blit::WORK_WIDTH) continue;
+    if (c.clip == Clip::TO_WINDOW)
+      blit::draw_clipped(sprite, c.width, c.height, c.x, c.y, 24, c.keyed, c.direction);
+    else
+      blit::draw_unclipped(sprite, c.width, c.height, c.x, c.y, 24, c.keyed, c.direction);
+    EXPECT_EQ(bytes(work()), bytes(expected));
   }
 }
 

@@ -52,7 +52,7 @@ class HubLogic : public ::testing::Test {
     svc::wait_sample_end();
     while (pc::key_available()) pc::key_pop();
     hub::free_hub_samples();
-    hub::free_hub_images_and_write_progress();  // demo_mode below keeps the file out
+    hub::free_hub_images_and_write_progress();  // svc::demo_mode below keeps the file out
     ASSERT_EQ(chdir(old_cwd_), 0);
   }
   void stage(int16_t s) {
@@ -85,7 +85,7 @@ TEST(HubArguments, StageArmedAndDemoFromTheFirstCharacters) {
     hub::read_hub_arguments(static_cast<int>(storage.size()), argv.data());
     EXPECT_EQ(hub().stage, c.stage) << storage.size();
     EXPECT_EQ(hub().armed, c.armed);
-    EXPECT_EQ(hub().demo_mode, c.demo);
+    EXPECT_EQ(svc::demo_mode, c.demo);
   }
 }
 
@@ -277,7 +277,7 @@ TEST_F(HubLogic, PassingStarsComeInOneAFrameAndDotsDriftOutward) {
 
 TEST_F(HubLogic, TheDemoLimitBringsTheApproachForward) {
   stage(3);
-  hub().demo_mode = 1;
+  svc::demo_mode = 1;
   for (int n = 1; n <= 100; ++n) hub::step_hub_demo_autopilot();
   EXPECT_EQ(hub().arrival_frame, 200);
   EXPECT_EQ(hub().demo_frames, 100);

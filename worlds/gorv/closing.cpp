@@ -41,9 +41,7 @@ void draw_closing_frame(int16_t k) {
   draw_open_roof();
   const int16_t w = s.width[k], h = s.height[k];
   if (s.image[k] != nullptr && w > 0 && h > 0) {
-    blit::blit_sprite(s.image[k], l.work_buffer, SCENE_LEFT, static_cast<int16_t>(v.bottom - h),
-                      static_cast<int16_t>(w + SCENE_LEFT), static_cast<int16_t>(v.bottom - 1), 0,
-                      0, w, blit::WORK_WIDTH, 1, 2, 0);
+    blit::draw_unclipped(s.image[k], w, h - 1, SCENE_LEFT, v.bottom - h, w, 1, 2);
   }
   draw_player_and_present();
 }
