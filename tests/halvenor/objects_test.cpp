@@ -1,4 +1,4 @@
-// World 1's creatures in this process with the game's pictures: where a flier enters and how it
+// Halvenor's creatures in this process with the game's pictures: where a flier enters and how it
 // drifts (also as a free slot), its frame and hit points; the guard that comes to life only in
 // a door's room column, turns at the window's sides and stands still elsewhere.
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 
 using engine::level;
 
-class World1ObjectsTest : public engine_test::EngineTest {
+class HalvenorObjectsTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -32,7 +32,7 @@ class World1ObjectsTest : public engine_test::EngineTest {
     for (int i = 0; i < info.sample_count; ++i) testkit::copy_from_game(info.samples[i], scratch_->path());
     for (const char* f : {"misc.kvd", "w1-lscp.kvd", "w1-enemy.kvd"}) testkit::copy_from_game(f, scratch_->path());
     engine::load_program_samples(engine::LevelProgram::HALVENOR);
-    engine::configure_world1_landscape();
+    halvenor::configure_landscape();
     engine::load_stage_images();
     engine::LevelState& l = level();
     for (uint8_t** b : {&l.work_buffer, &l.background_buffer})
@@ -54,15 +54,15 @@ class World1ObjectsTest : public engine_test::EngineTest {
   static engine::LevelObject& slot(int n) { return level().objects[n]; }
 };
 
-TEST_F(World1ObjectsTest, TheStageHasTwoFliersAGuardAndDoorsInColumns39And1) {
+TEST_F(HalvenorObjectsTest, TheStageHasTwoFliersAGuardAndDoorsInColumns39And1) {
   const engine::LevelState& l = level();
   EXPECT_EQ(l.config.object_count, 3);
   for (int s : {1, 2}) {
-    EXPECT_EQ(slot(s).kind, engine::W1_FLIER);
+    EXPECT_EQ(slot(s).kind, halvenor::FLIER);
     EXPECT_EQ(slot(s).hit_points, 2);
     EXPECT_STREQ(slot(s).info_image, "floatie.pcx");
   }
-  EXPECT_EQ(slot(3).kind, engine::W1_GUARD);
+  EXPECT_EQ(slot(3).kind, halvenor::GUARD);
   EXPECT_EQ(slot(3).first_frame, 5);
   EXPECT_EQ(slot(3).hit_points, 5);
   EXPECT_STREQ(slot(3).info_image, "hotdog.pcx");
@@ -78,7 +78,7 @@ TEST_F(World1ObjectsTest, TheStageHasTwoFliersAGuardAndDoorsInColumns39And1) {
   EXPECT_NE(l.door_set.image[1], nullptr);  // the goal code and the demo go to door 1's room
 }
 
-TEST_F(World1ObjectsTest, AFlierEntersFromTheSideItFliesFromWithTheDifficultyAsHitPoints) {
+TEST_F(HalvenorObjectsTest, AFlierEntersFromTheSideItFliesFromWithTheDifficultyAsHitPoints) {
   struct Case {
     const char* name;
     int16_t difficulty;
@@ -93,7 +93,7 @@ TEST_F(World1ObjectsTest, AFlierEntersFromTheSideItFliesFromWithTheDifficultyAsH
     // Draws: appear (0..50 above 48), frame, dx (redrawn while 0), then y; the hum last.
     testkit::seed_where_draws({[](int r) { return r * 50 / 32767 > 48; }, [](int) { return true; },
                                [&](int r) { return c.from_right ? r * 10 / 32767 < 5 : r * 10 / 32767 > 5; }});
-    engine::update_world1_object(1);
+    halvenor::update_object(1);
     const engine::LevelObject& o = slot(1);
     ASSERT_EQ(o.active, 1);
     EXPECT_EQ(o.hit_points, game::clamped_difficulty(l.record));
@@ -106,33 +106,33 @@ TEST_F(World1ObjectsTest, AFlierEntersFromTheSideItFliesFromWithTheDifficultyAsH
   }
 }
 
-TEST_F(World1ObjectsTest, TheHighestFrameDrawCountsAsFrame4NotTheGuards) {
+TEST_F(HalvenorObjectsTest, TheHighestFrameDrawCountsAsFrame4NotTheGuards) {
   engine::free_object_slot(slot(1));
   // The frame draw is 0..4; only rand() = 32767 gives 4, which would be frame 5, the guard's.
   testkit::seed_where_draws({[](int r) { return r * 50 / 32767 > 48; }, [](int r) { return r == 32767; }});
-  engine::update_world1_object(1);
+  halvenor::update_object(1);
   ASSERT_EQ(slot(1).active, 1);
   EXPECT_EQ(slot(1).frame, 4);
 }
 
-TEST_F(World1ObjectsTest, AFreeFlierSlotDriftsOnByItsLastSpeedUntilItLeavesTheScreen) {
+TEST_F(HalvenorObjectsTest, AFreeFlierSlotDriftsOnByItsLastSpeedUntilItLeavesTheScreen) {
   engine::LevelObject& o = slot(1);
   engine::free_object_slot(o);
   o.x = 300;
   o.dx = 4;
   // No flier appears: the first draw stays at or below 48.
   testkit::seed_where_draws({[](int r) { return r * 50 / 32767 <= 48; }});
-  engine::update_world1_object(1);
+  halvenor::update_object(1);
   EXPECT_EQ(o.active, 0);
   EXPECT_EQ(o.x, 304);
   o.x = 318;
   testkit::seed_where_draws({[](int r) { return r * 50 / 32767 <= 48; }});
-  engine::update_world1_object(1);
+  halvenor::update_object(1);
   EXPECT_EQ(o.x, 322);
   EXPECT_EQ(o.state, engine::OBJECT_ALIVE);
 }
 
-TEST_F(World1ObjectsTest, TheGuardRunsOnlyInADoorColumnAndTurnsAtTheWindowsSides) {
+TEST_F(HalvenorObjectsTest, TheGuardRunsOnlyInADoorColumnAndTurnsAtTheWindowsSides) {
   engine::LevelState& l = level();
   engine::LevelObject& g = slot(3);
   const int16_t w = l.object_set.width[5], h = l.object_set.height[5];
@@ -163,7 +163,7 @@ TEST_F(World1ObjectsTest, TheGuardRunsOnlyInADoorColumnAndTurnsAtTheWindowsSides
     g.state = engine::OBJECT_ALIVE;
     g.frame = 5;
     g.y = static_cast<int16_t>(170 - 3 - h);
-    engine::update_world1_object(3);
+    halvenor::update_object(3);
     EXPECT_EQ(g.active, c.active_after ? 1 : 0);
     if (!c.active_after) continue;
     EXPECT_EQ(g.x, c.x_after);
@@ -175,11 +175,11 @@ TEST_F(World1ObjectsTest, TheGuardRunsOnlyInADoorColumnAndTurnsAtTheWindowsSides
   l.rooms.column = 39;
   g.active = 0;
   l.record.difficulty = 4;
-  engine::update_world1_object(3);
+  halvenor::update_object(3);
   EXPECT_EQ(g.hit_points, 40);
 }
 
-TEST_F(World1ObjectsTest, AGuardScrolledOutOfViewIsFreedAndComesBackAtTheRight) {
+TEST_F(HalvenorObjectsTest, AGuardScrolledOutOfViewIsFreedAndComesBackAtTheRight) {
   engine::LevelState& l = level();
   engine::LevelObject& g = slot(3);
   l.rooms.column = 38;
@@ -188,10 +188,10 @@ TEST_F(World1ObjectsTest, AGuardScrolledOutOfViewIsFreedAndComesBackAtTheRight) 
   g.x = 318;
   g.dx = -5;
   for (int i = 0; i < 2; ++i) engine::scroll_view_left();  // moves objects 2 px right each
-  engine::update_world1_object(3);
+  halvenor::update_object(3);
   EXPECT_EQ(g.active, 0);
   l.rooms.column = 39;
-  engine::update_world1_object(3);
+  halvenor::update_object(3);
   EXPECT_EQ(g.active, 1);
   EXPECT_EQ(g.x, 290 - 5 - l.object_set.width[5]);
 }

@@ -1,6 +1,6 @@
-// What the program tests of worlds 1 and 2 share: a level program run in a scratch copy of the
-// game directory whose sound-file player notes each voice it is started for (the real player
-// still speaks it), prepared progress records, and the picture comparisons.
+// What the program tests of halvenor and tobrik share: a level program run in a scratch copy of
+// the game directory whose sound-file player notes each voice it is started for (the real
+// player still speaks it), prepared progress records, and the picture comparisons.
 #pragma once
 
 #include <gtest/gtest.h>

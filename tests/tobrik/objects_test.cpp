@@ -1,4 +1,4 @@
-// World 2's salt gun in this process with the game's pictures: placed on the floor at the left
+// Tobrik's salt gun in this process with the game's pictures: placed on the floor at the left
 // in the stage's first frame, the gun and 20 salt shots granted and the stage code raised by
 // one at that moment, and never again while it lies there.
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class SaltGunTest : public engine_test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     for (const char* f : {"misc.kvd", "w2-lscp1.kvd"}) testkit::copy_from_game(f, scratch_->path());
-    engine::configure_world2_stage();
+    engine::configure_stage(tobrik::CAVE);
     engine::load_stage_images();
     engine::LevelState& l = level();
     for (uint8_t** b : {&l.work_buffer, &l.background_buffer})
@@ -70,7 +70,7 @@ TEST_F(SaltGunTest, TheStageIsOneScreenWithTheGunAsItsOnlyObject) {
   EXPECT_STREQ(l.config.end_image, "w1-end.pcx");
   EXPECT_EQ(l.rooms.last_column, 0);
   EXPECT_EQ(l.rooms.goal_column, engine::NO_ROOM);
-  EXPECT_EQ(l.objects[1].kind, engine::W2_SALT_GUN);
+  EXPECT_EQ(l.objects[1].kind, tobrik::SALT_GUN);
   EXPECT_GT(l.object_set.width[1], 0);
 }
 

@@ -23,7 +23,7 @@ TEST(TobrikProgramTest, EitherWayOutGrantsTheSaltGunRaisesTheCodeAndShowsTheEndP
   // the gun's centre is 25).
   const std::string esc = "3 Esc\n4 Space*120\n", touch = "3 Left*20\n9 Space*120\n";
   const Case cases[] = {
-      {"Esc, as world 1 writes it", game::STAGE_WORLD2, 0, 0, esc},
+      {"Esc, as halvenor writes it", game::STAGE_WORLD2, 0, 0, esc},
       {"Esc, with salt shots to spare", game::STAGE_WORLD2, 50, 0, esc},
       {"Esc, from another code", 7, 5, 1, esc},
       {"the gun touched", game::STAGE_WORLD2, 0, 0, touch},

@@ -1,5 +1,6 @@
-// World 1's creatures: world 1's update_world_objects. For every slot in turn the behaviour of
-// its kind, the common removal of whatever has left the screen, then the engine's contact step.
+// Halvenor's creatures: the world's engine::update_world_objects. For every slot in turn the
+// behaviour of its kind, the common removal of whatever has left the screen, then the engine's
+// contact step.
 //
 //   kind 2  flier (slots 1, 2): crosses the play window at a steady speed and height, entering
 //           at the side it flies from; never mirrored, no animation
@@ -11,13 +12,12 @@
 // centre) as its left edge; the guard's pick-up runs to and fro like the guard, silently.
 #include "worlds/halvenor/objects.h"
 
-#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace halvenor {
 namespace {
 
 constexpr int16_t FLIER_APPEAR_RANGE = 50, FLIER_APPEAR_ABOVE = 48;  // about one in 50 a frame
@@ -30,79 +30,79 @@ constexpr int16_t GUARD_FEET_ABOVE_BOTTOM = 3;
 constexpr int16_t GUARD_TURN_MARGIN = 5;
 constexpr int16_t FACES_LEFT_AS_STORED = 2, MIRRORED = -2;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
-void play_if_idle(const char* sample) { svc::play_sample_if_idle(sample_named(sample)); }
-
-void update_flier(LevelObject& o) {
-  const LevelState& l = level();
+void update_flier(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
-  // 1. A flier appears in a free slot.
-  if (!o.active && random_upto(FLIER_APPEAR_RANGE) > FLIER_APPEAR_ABOVE) {
+  // A flier appears in a free slot.
+  if (!o.active && game::random_upto(FLIER_APPEAR_RANGE) > FLIER_APPEAR_ABOVE) {
     o.active = 1;
-    o.hit_points = difficulty();
-    o.state = OBJECT_ALIVE;
+    o.hit_points = engine::level_difficulty();
+    o.state = engine::OBJECT_ALIVE;
     // 1 + a number 0..4: the 4 that only rand() = 32767 gives counts as 3 (frame 4, not the
     // guard's picture).
-    const int16_t pick = random_upto(W1_FLIER_FRAMES);
-    o.frame = static_cast<int16_t>(1 + (pick < W1_FLIER_FRAMES - 1 ? pick : W1_FLIER_FRAMES - 1));
+    const int16_t pick = game::random_upto(FLIER_FRAMES);
+    o.frame = static_cast<int16_t>(1 + (pick < FLIER_FRAMES - 1 ? pick : FLIER_FRAMES - 1));
     do {
-      o.dx = static_cast<int16_t>(random_upto(FLIER_SPEED_RANGE) - FLIER_SPEED_OFFSET);
+      o.dx = static_cast<int16_t>(game::random_upto(FLIER_SPEED_RANGE) - FLIER_SPEED_OFFSET);
     } while (o.dx == 0);
     o.x = o.dx < 0 ? FLIER_RIGHT_ENTRY_X : FLIER_LEFT_ENTRY_X;
-    o.y = static_cast<int16_t>(v.top + random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
+    o.y = static_cast<int16_t>(
+        v.top + game::random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
   }
-  // 2. Active or not, it drifts on; past either screen edge the slot is free again.
+  // Active or not, it drifts on; past either screen edge the slot is free again.
   o.x = static_cast<int16_t>(o.x + o.dx);
-  if (o.x > SCREEN_LAST_X || o.x < 0) free_object_slot(o);
-  // 3. A live flier, or a free slot, hums now and then.
-  if (o.state == OBJECT_ALIVE && random_upto(100) > FLIER_HUM_ABOVE) play_if_idle("sf54b");
+  if (o.x > engine::SCREEN_LAST_X || o.x < 0) free_object_slot(o);
+  // A live flier, or a free slot, hums now and then.
+  if (o.state == engine::OBJECT_ALIVE && game::random_upto(100) > FLIER_HUM_ABOVE) {
+    engine::play_sample_named("sf54b");
+  }
 }
 
 bool in_a_door_column() {
-  const LevelState& l = level();
+  const engine::LevelState& l = engine::level();
   return l.rooms.column == l.doors[1].room_column || l.rooms.column == l.doors[2].room_column;
 }
 
-void update_guard(LevelObject& o) {
+void update_guard(engine::LevelObject& o) {
   if (!in_a_door_column()) return;  // it stands still, moved only by the view's scroll steps
-  const blit::Viewport& v = level().viewport;
-  // 1. On the first frame in a door column it comes in at the screen's right edge.
+  const blit::Viewport& v = engine::level().viewport;
+  // On the first frame in a door column it comes in at the screen's right edge.
   if (!o.active) {
     o.active = 1;
-    o.state = OBJECT_ALIVE;
-    o.hit_points = static_cast<int16_t>(GUARD_HIT_POINTS_PER_DIFFICULTY * difficulty());
+    o.state = engine::OBJECT_ALIVE;
+    o.hit_points =
+        static_cast<int16_t>(GUARD_HIT_POINTS_PER_DIFFICULTY * engine::level_difficulty());
     o.frame = o.first_frame;
-    o.x = SCREEN_LAST_X;
+    o.x = engine::SCREEN_LAST_X;
     o.y = static_cast<int16_t>(v.bottom - GUARD_FEET_ABOVE_BOTTOM - frame_height(o));
     o.dx = -GUARD_SPEED_PX;
   }
-  // 2, 3. The picture faces left as stored.
+  // It faces the way it runs; the picture faces left as stored.
   o.facing = o.dx < 0 ? FACES_LEFT_AS_STORED : MIRRORED;
   o.x = static_cast<int16_t>(o.x + o.dx);
-  // 4, 5. It turns at the window's sides, barking when alive.
+  // It turns at the window's sides, barking when alive.
   const int16_t w = frame_width(o);
   if (o.x + w > v.right - GUARD_TURN_MARGIN) {
     o.x = static_cast<int16_t>(v.right - GUARD_TURN_MARGIN - w);
     o.dx = -GUARD_SPEED_PX;
-    if (o.state == OBJECT_ALIVE) play_if_idle("sf83");
+    if (o.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf83");
   }
   if (o.x < v.left + GUARD_TURN_MARGIN) {
     o.x = static_cast<int16_t>(v.left + GUARD_TURN_MARGIN);
     o.dx = GUARD_SPEED_PX;
-    if (o.state == OBJECT_ALIVE) play_if_idle("sf83");
+    if (o.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf83");
   }
 }
 
 }  // namespace
 
-void update_world1_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case W1_FLIER:
+    case FLIER:
       update_flier(o);
       break;
-    case W1_GUARD:
+    case GUARD:
       update_guard(o);
       break;
     default:
@@ -111,6 +111,6 @@ void update_world1_object(int16_t slot) {
   free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_world1_object); }
+}  // namespace halvenor
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(halvenor::update_object); }

@@ -1,34 +1,95 @@
-// World 1's stage and scene (stages.cpp implements world 1's run_world_stages): the landscape
-// stage's tables and its configuration on its own (the level tables only, no screen, no
-// images), and the ship-computer scene that follows a door.
+// Halvenor's stage and scene (stages.cpp runs them: engine::run_world_stages): the landscape,
+// a single row of rooms with two walk-in doors, as its table, for what runs its frames without
+// the whole program; and the ship-computer scene that follows a door.
 #pragma once
 
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/image_sets.h"
+#include "engine/stage_table.h"
+#include "engine/variants/scenery_doors.h"
+#include "worlds/halvenor/objects.h"
 
-namespace engine {
+namespace halvenor {
 
-constexpr const char* WORLD1_LANDSCAPE_LIBRARY = "./w1-lscp.kvd";
-constexpr const char* WORLD1_BACKGROUND = "w1-bk1.pcx";
-constexpr const char* WORLD1_COMPUTER_ROOM = "stcomp.pcx";  // in the landscape library
-constexpr int16_t WORLD1_SHIP_LOG_PAGES = 3;                 // "shiplog1.pcx" .. "shiplog3.pcx"
+constexpr const char* LANDSCAPE_LIBRARY = "./w1-lscp.kvd";
+constexpr const char* BACKGROUND = "w1-bk1.pcx";
+constexpr const char* COMPUTER_ROOM = "stcomp.pcx";  // in the landscape library
+constexpr int16_t SHIP_LOG_PAGES = 3;                // "shiplog1.pcx" .. "shiplog3.pcx"
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport WORLD1_LANDSCAPE_WINDOW{
+constexpr blit::Viewport LANDSCAPE_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 60};
 
-// The doors' rooms in the single row: door 1 next to the last column, door 2 in column 1.
-constexpr int16_t WORLD1_LAST_COLUMN = 40;
-constexpr int16_t WORLD1_DOOR1_COLUMN = WORLD1_LAST_COLUMN - 1, WORLD1_DOOR2_COLUMN = 1;
+// One row of 41 rooms with the start in the middle and no goal room: the doors are the way on,
+// door 1 next to the last column, door 2 in column 1.
+constexpr int16_t LAST_COLUMN = 40, START_COLUMN = 20;
+constexpr int16_t DOOR1_COLUMN = LAST_COLUMN - 1, DOOR2_COLUMN = 1;
+constexpr engine::RoomGrid LANDSCAPE_ROOMS{.column = START_COLUMN, .row = 0,
+                                           .last_column = LAST_COLUMN, .last_row = 0,
+                                           .goal_column = engine::NO_ROOM,
+                                           .goal_row = engine::NO_ROOM};
+// The doors, closed and not yet placed.
+inline constexpr engine::DoorRow LANDSCAPE_DOORS[] = {
+    {.door = 1, .column = DOOR1_COLUMN},
+    {.door = 2, .column = DOOR2_COLUMN},
+};
 
-// The landscape stage's sets, start, rooms (no goal), window, entry ranges, the creatures' rows
-// and the doors' rows.
-void configure_world1_landscape();
+// The fliers in slots 1 and 2, the guard in slot 3: free, timer 0, facing as stored, with their
+// set-up hit points (replaced when a creature appears). The sets count two objects, so only the
+// fliers' slots are freed first; the guard's row sets its slot alive itself, and the count is
+// raised to take it in after the table (configure_landscape).
+constexpr int16_t GUARD_SLOT = 3;
+constexpr int16_t FLIER_SET_UP_HIT_POINTS = 2, GUARD_SET_UP_HIT_POINTS = 5;
+inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
+    {.first_slot = 1, .last_slot = 2, .kind = FLIER, .first_frame = 1,
+     .last_frame = FLIER_FRAMES, .info_image = "floatie.pcx",
+     .hit_points = FLIER_SET_UP_HIT_POINTS, .timer = 0, .facing = 2, .active = 0},
+    {.first_slot = GUARD_SLOT, .kind = GUARD, .first_frame = GUARD_FRAME, .last_frame = 8,
+     .info_image = "hotdog.pcx", .hit_points = GUARD_SET_UP_HIT_POINTS, .timer = 0,
+     .facing = 2, .active = 0, .state = engine::OBJECT_ALIVE},
+};
+
+// The floor never sinks the player here. No scenery image is a conveyor: every platform is
+// plain.
+inline constexpr engine::StageTable LANDSCAPE{
+    .sets = {.landscape_library = LANDSCAPE_LIBRARY,
+             .background_image = BACKGROUND,
+             .scenery_prefix = "flscp",
+             .scenery_images = 1,
+             .scenery_count = 2,
+             .background_prefix = "blscp",
+             .background_images = 7,
+             .background_count = 6,
+             .object_library = "./w1-enemy.kvd",
+             .object_prefix = "enem",
+             .object_frames = 5,
+             .object_count = 2,  // the fliers; raised to 3 for the guard
+             .door_library = engine::MISC_LIBRARY,
+             .door_prefix = engine::DOOR_PREFIX,
+             .door_images = engine::DOOR_IMAGES,
+             .door_count = 2},
+    .ground_line = 0,
+    .floor_safe = 1,
+    .start = engine::LANDSCAPE_START,
+    .rooms = LANDSCAPE_ROOMS,
+    .doors = LANDSCAPE_DOORS,
+    .window = LANDSCAPE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
+    .background_entry = engine::EntryRange{.range = 75, .base = 35},
+    .free_object_slots = true,
+    .objects = LANDSCAPE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+};
+
+// The landscape's table, then the object count raised to take in the guard's slot (the level
+// tables only, no screen, no images).
+void configure_landscape();
 
 // After a door: the hero walks into the ship's computer room and rides its lift, three pages of
 // the ship's log are read out by the ship computer, each waiting for a key; stage code 3.
 void play_ship_computer_scene();
 
-}  // namespace engine
+}  // namespace halvenor

@@ -1,21 +1,46 @@
-// World 2's stage (stages.cpp implements world 2's run_world_stages): its table and its
-// configuration on its own (the level tables only, no screen, no images).
+// Tobrik's stage (stages.cpp runs it: engine::run_world_stages): the salt cave, one screen, as
+// its table, for what runs its frames without the whole program.
 #pragma once
 
 #include "common/blitter.h"
+#include "engine/stage_table.h"
+#include "worlds/tobrik/objects.h"
 
-namespace engine {
+namespace tobrik {
 
-// The whole screen below the bars: the stage's picture stands in place of the border.
-constexpr blit::Viewport WORLD2_WINDOW{
+// The whole screen below the bars: the cave's picture stands in place of the border.
+constexpr blit::Viewport CAVE_WINDOW{
     .left = 0, .right = 319, .top = 35, .bottom = 199, .wrap_x = 0, .wrap_y = 35,
     .scroll_margin = 5};
 
-constexpr const char* WORLD2_LIBRARY = "./w2-lscp1.kvd";
-constexpr const char* WORLD2_PICTURE = "w2-bk1.pcx";
-constexpr const char* WORLD2_END_IMAGE = "w1-end.pcx";
+constexpr const char* LIBRARY = "./w2-lscp1.kvd";
+constexpr const char* CAVE_PICTURE = "w2-bk1.pcx";
+constexpr const char* END_IMAGE = "w1-end.pcx";
 
-// The one screen's sets, start, single room, window, ranges and the salt gun's row.
-void configure_world2_stage();
+// The salt gun's row.
+inline constexpr engine::ObjectRow CAVE_OBJECTS[] = {
+    {.first_slot = 1, .kind = SALT_GUN, .first_frame = 1, .last_frame = 1},
+};
+// One room with no goal; the hero drops in as on a landscape, at (135, 50) jumping 7 steps
+// high. No scenery, background objects or doors; the floor never sinks him.
+inline constexpr engine::StageTable CAVE{
+    .sets = {.landscape_library = LIBRARY,
+             .background_image = CAVE_PICTURE,
+             .object_library = LIBRARY,
+             .object_prefix = "sltsht",
+             .object_frames = 1,
+             .object_count = 1,
+             .end_image = END_IMAGE},
+    .ground_line = 0,
+    .floor_safe = 1,
+    .start = engine::LANDSCAPE_START,
+    .rooms = engine::ONE_ROOM,
+    .window = CAVE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
+    .background_entry = engine::EntryRange{.range = 75, .base = 50},
+    .free_object_slots = true,
+    .objects = CAVE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+};
 
-}  // namespace engine
+}  // namespace tobrik

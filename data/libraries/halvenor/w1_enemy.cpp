@@ -9,7 +9,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rig.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/halvenor/world1.h"
+#include "data/palettes/halvenor/palette.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr int FLIER_W = 28, FLIER_H = 30;
 // bell: 0 open wide .. 1 pulled in; sway: the tendrils' drift, -1 left .. 1 right.
 Canvas flier(double bell, double sway) {
   Canvas c(FLIER_W, FLIER_H);
-  const auto& j = world1::jelly();
+  const auto& j = halvenor::jelly();
   const double cx = 14, top = 3, rx = 10 - 3 * bell, ry = 8 + 2 * bell;
   // Tendrils first, behind the bell, waving down.
   for (int k = 0; k < 4; ++k) {
@@ -37,15 +37,15 @@ Canvas flier(double bell, double sway) {
   datagen::shaded_ellipse(c, cx, top + ry * 0.55, rx, ry * 0.75, j, datagen::bias(0.05));
   datagen::shaded_ellipse(c, cx - 2, top + ry * 0.45, rx * 0.45, ry * 0.3, j, datagen::bias(0.35));
   for (int x = static_cast<int>(cx - rx) + 1; x < cx + rx; x += 2) c.set(x, static_cast<int>(top + ry * 1.2), j[14]);
-  c.set(static_cast<int>(cx - 3), static_cast<int>(top + ry * 0.7), world1::tint()[0]);
-  c.set(static_cast<int>(cx + 2), static_cast<int>(top + ry * 0.7), world1::tint()[0]);
+  c.set(static_cast<int>(cx - 3), static_cast<int>(top + ry * 0.7), halvenor::tint()[0]);
+  c.set(static_cast<int>(cx + 2), static_cast<int>(top + ry * 0.7), halvenor::tint()[0]);
   return c;
 }
 
 // The fire hound in mid-stride: a long low body, a blunt head to the left, flames on its back.
 Canvas guard() {
   Canvas c(46, 24);
-  const auto& fur = world1::fur();
+  const auto& fur = halvenor::fur();
   const Point shoulder{14, 12}, hip{32, 12};
   // Far legs, dark, then the body, the near legs, the head and the flames.
   datagen::shaded_limb(c, {shoulder.x + 2, shoulder.y + 2}, {19, 23}, 2.2, 1.6, fur, datagen::bias(-0.3));
@@ -56,7 +56,7 @@ Canvas guard() {
   datagen::shaded_limb(c, {hip.x + 1, hip.y + 2}, {37, 23}, 2.6, 1.7, fur);
   datagen::shaded_ellipse(c, 8, 9, 6, 4.6, fur, datagen::bias(0.05));
   datagen::shaded_ellipse(c, 3.8, 11, 3, 2.4, fur, datagen::bias(-0.05));  // the muzzle
-  c.set(7, 7, world1::tint()[0]);
+  c.set(7, 7, halvenor::tint()[0]);
   c.set(2, 12, level::OUTLINE);
   datagen::shaded_limb(c, {10, 5}, {12, 1.5}, 1.4, 0.6, fur, datagen::bias(-0.1));  // an ear
   for (int k = 0; k < 5; ++k) {
@@ -71,7 +71,7 @@ Canvas guard() {
 }
 
 std::vector<datagen::NamedPicture> w1_enemy() {
-  const datagen::Palette p = world1::palette();
+  const datagen::Palette p = halvenor::palette();
   auto sprite = [&](int n, Canvas c) {
     return datagen::sprite_picture(datagen::numbered_name("enem", n), std::move(c), p, level::OUTLINE);
   };

@@ -15,7 +15,7 @@
 #include "data/gen/sprite.h"
 #include "data/gen/text.h"
 #include "data/libraries/level/endmsg.h"
-#include "data/palettes/halvenor/world1.h"
+#include "data/palettes/halvenor/palette.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ Canvas moor_tile() {
     for (int u = 0; u < TILE_W; ++u) {
       // The sky: indigo above, rose at the horizon, with faint bands of haze.
       const double level = std::clamp((v - 30) / 100.0, 0.0, 1.0) * 0.85 + 0.08 + 0.12 * (haze.value(u, v) - 0.5);
-      t.set(u, v, datagen::ramp_pick(world1::sky(), level, u, v));
+      t.set(u, v, datagen::ramp_pick(halvenor::sky(), level, u, v));
     }
   // Stars in the upper sky.
   for (int i = 0; i < 70; ++i) {
@@ -62,20 +62,20 @@ Canvas moor_tile() {
       const double du = wrapped(u + 0.5, mu, TILE_W) / mr, dv = (v + 0.5 - mv) / mr, d2 = du * du + dv * dv;
       if (d2 > 1) continue;
       const double sea = haze.value(u * 3.0, v * 3.0) > 0.55 ? 0.25 : 0.0;
-      t.set(u, v, datagen::ramp_pick(world1::moon(), 0.95 - 0.35 * d2 - sea - 0.2 * std::max(0.0, du), u, v));
+      t.set(u, v, datagen::ramp_pick(halvenor::moon(), 0.95 - 0.35 * d2 - sea - 0.2 * std::max(0.0, du), u, v));
     }
   // The far hills, then the near moor with its moss and stones.
   for (int u = 0; u < TILE_W; ++u) {
     const double far = ridge(u, 118, {{6, 0.4}, {4, 2.1}, {2, 0.9}});
     const double near = ridge(u, 146, {{4, 1.3}, {3, 0.2}, {1.5, 2.6}});
     for (int v = static_cast<int>(far); v < 200; ++v)
-      t.set(u, v, datagen::ramp_pick(world1::hills(), 0.25 + 0.5 * std::exp(-(v - far) / 8.0), u, v));
+      t.set(u, v, datagen::ramp_pick(halvenor::hills(), 0.25 + 0.5 * std::exp(-(v - far) / 8.0), u, v));
     for (int v = static_cast<int>(near); v < 200; ++v) {
       const double depth = (v - near) / 30.0;
       const double level = 0.62 - 0.4 * std::min(1.0, depth) + 0.25 * (grass.value(u, v) - 0.5);
-      t.set(u, v, datagen::ramp_pick(world1::moss(), level, u, v));
+      t.set(u, v, datagen::ramp_pick(halvenor::moss(), level, u, v));
     }
-    t.set(u, static_cast<int>(near), world1::moss()[13]);
+    t.set(u, static_cast<int>(near), halvenor::moss()[13]);
   }
   // Stones half sunk in the moss.
   for (int i = 0; i < 9; ++i) {
@@ -84,7 +84,7 @@ Canvas moor_tile() {
       for (int u = 0; u < TILE_W; ++u) {
         const double du = wrapped(u + 0.5, su, TILE_W) / rx, dv = (v + 0.5 - sv) / ry;
         if (du * du + dv * dv > 1) continue;
-        t.set(u, v, datagen::ramp_pick(world1::rock(), 0.6 - 0.35 * dv - 0.2 * du, u, v));
+        t.set(u, v, datagen::ramp_pick(halvenor::rock(), 0.6 - 0.35 * dv - 0.2 * du, u, v));
       }
   }
   return t;
@@ -106,13 +106,13 @@ Canvas ledge() {
     const double edge = std::min(x - 3, 60 - x) / 28.5;
     const double bottom = 6 + 12 * std::sqrt(edge) + rng.uniform(-1, 1);
     for (int y = 2; y < bottom && y < 19; ++y) {
-      if (y < 5) c.set(x, y, datagen::ramp_pick(world1::moss(), 0.85 - 0.12 * (y - 2), x, y));
-      else c.set(x, y, datagen::ramp_pick(world1::rock(), 0.62 - 0.4 * (y - 5) / 13.0 + 0.08 * std::sin(x * 0.8), x, y));
+      if (y < 5) c.set(x, y, datagen::ramp_pick(halvenor::moss(), 0.85 - 0.12 * (y - 2), x, y));
+      else c.set(x, y, datagen::ramp_pick(halvenor::rock(), 0.62 - 0.4 * (y - 5) / 13.0 + 0.08 * std::sin(x * 0.8), x, y));
     }
   }
   for (int i = 0; i < 6; ++i) {  // moss hanging over its edge
     const int x = rng.range(6, 57);
-    c.line(x, 5, x, 5 + rng.range(1, 4), world1::moss()[7]);
+    c.line(x, 5, x, 5 + rng.range(1, 4), halvenor::moss()[7]);
   }
   return c;
 }
@@ -127,9 +127,9 @@ Canvas floating_rock(int w, int h, uint64_t seed, bool mossy) {
     const double bottom = top + 2 + (h - 6) * std::pow(e, 0.7) + rng.uniform(-1.5, 1.5);
     for (int y = static_cast<int>(top); y < bottom && y < h - 1; ++y) {
       const double lit = 0.7 - 0.5 * (y - top) / (h - top) - 0.15 * (x - cx) / cx;
-      c.set(x, y, datagen::ramp_pick(world1::rock(), lit, x, y));
+      c.set(x, y, datagen::ramp_pick(halvenor::rock(), lit, x, y));
     }
-    if (mossy) c.set(x, static_cast<int>(top), world1::moss()[10]);
+    if (mossy) c.set(x, static_cast<int>(top), halvenor::moss()[10]);
   }
   return c;
 }
@@ -142,7 +142,7 @@ Canvas cloud(int w, int h, uint64_t seed) {
     for (int x = 3; x < w - 3; ++x) {
       const double u = (x - w / 2.0) / (w / 2.0 - 3), v = (y - h / 2.0) / (h / 2.0);
       const double density = 1 - u * u - v * v * 0.8 + 0.5 * (n.value(x, y) - 0.5);
-      if (density > 0.25) c.set(x, y, datagen::ramp_pick(world1::sky(), 0.7 + 0.3 * (y / double(h)), x, y));
+      if (density > 0.25) c.set(x, y, datagen::ramp_pick(halvenor::sky(), 0.7 + 0.3 * (y / double(h)), x, y));
     }
   return c;
 }
@@ -151,8 +151,8 @@ Canvas cloud(int w, int h, uint64_t seed) {
 Canvas flock() {
   Canvas c(30, 12);
   for (auto [x, y] : {std::pair{5, 6}, {12, 3}, {18, 7}, {24, 4}, {15, 9}}) {
-    c.line(x - 2, y - 1, x, y, world1::hills()[1]);
-    c.line(x, y, x + 2, y - 1, world1::hills()[1]);
+    c.line(x - 2, y - 1, x, y, halvenor::hills()[1]);
+    c.line(x, y, x + 2, y - 1, halvenor::hills()[1]);
   }
   return c;
 }
@@ -181,41 +181,41 @@ std::vector<datagen::NamedPicture> sky_pieces(const datagen::Palette& p) {
 constexpr int ROOM_FLOOR_Y = 145;  // the hero stands on it at y 100
 
 void hull_panel(Canvas& c, int x, int y, int w, int h) {
-  datagen::gradient_rect(c, x, y, w, h, world1::hull(), 0.45, 0.25);
-  datagen::bevel_frame(c, x, y, w, h, world1::hull()[11], world1::shadow()[1]);
+  datagen::gradient_rect(c, x, y, w, h, halvenor::hull(), 0.45, 0.25);
+  datagen::bevel_frame(c, x, y, w, h, halvenor::hull()[11], halvenor::shadow()[1]);
 }
 
 Canvas computer_room() {
-  Canvas c(320, 200, world1::shadow()[0]);
+  Canvas c(320, 200, halvenor::shadow()[0]);
   // The back wall in panels, ceiling lights, the floor plates.
   for (int x = 0; x < 320; x += 40)
     for (int y = 12; y < ROOM_FLOOR_Y; y += 44) hull_panel(c, x, y, 40, 44);
-  c.fill_rect(0, 0, 320, 12, world1::shadow()[1]);
-  for (int x = 20; x < 320; x += 80) c.fill_rect(x, 9, 40, 3, world1::screen()[13]);
+  c.fill_rect(0, 0, 320, 12, halvenor::shadow()[1]);
+  for (int x = 20; x < 320; x += 80) c.fill_rect(x, 9, 40, 3, halvenor::screen()[13]);
   for (int y = ROOM_FLOOR_Y; y < 200; ++y)
     for (int x = 0; x < 320; ++x)
-      c.set(x, y, datagen::ramp_pick(world1::hull(), 0.5 - 0.35 * (y - ROOM_FLOOR_Y) / 55.0 + ((x / 32 + y / 12) % 2) * 0.05, x, y));
-  c.fill_rect(0, ROOM_FLOOR_Y, 320, 1, world1::hull()[13]);
+      c.set(x, y, datagen::ramp_pick(halvenor::hull(), 0.5 - 0.35 * (y - ROOM_FLOOR_Y) / 55.0 + ((x / 32 + y / 12) % 2) * 0.05, x, y));
+  c.fill_rect(0, ROOM_FLOOR_Y, 320, 1, halvenor::hull()[13]);
   // The lift pad at the end of the walk (x 141..173), glowing.
   c.fill_rect(136, ROOM_FLOOR_Y, 42, 3, level::visor()[6]);
   datagen::radial_glow(c, 157, ROOM_FLOOR_Y - 2, 26, level::visor(), 0.45, 0.0);
-  for (int y = 20; y < ROOM_FLOOR_Y; y += 6) c.fill_rect(136, y, 42, 1, world1::hull()[3]);
+  for (int y = 20; y < ROOM_FLOOR_Y; y += 6) c.fill_rect(136, y, 42, 1, halvenor::hull()[3]);
   // The computer: a bank of screens and lights on the right.
-  datagen::shaded_polygon(c, {{196, 24}, {314, 24}, {314, ROOM_FLOOR_Y + 0.0}, {196, ROOM_FLOOR_Y + 0.0}}, world1::hull(), 3.0);
+  datagen::shaded_polygon(c, {{196, 24}, {314, 24}, {314, ROOM_FLOOR_Y + 0.0}, {196, ROOM_FLOOR_Y + 0.0}}, halvenor::hull(), 3.0);
   datagen::Rng rng(0x1D1);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
       const int x = 204 + col * 36, y = 32 + row * 30;
-      c.fill_rect(x, y, 30, 22, world1::screen()[1]);
+      c.fill_rect(x, y, 30, 22, halvenor::screen()[1]);
       for (int line = 0; line < 5; ++line)
-        c.fill_rect(x + 3, y + 3 + line * 4, rng.range(8, 24), 2, world1::screen()[8 + rng.range(0, 6)]);
+        c.fill_rect(x + 3, y + 3 + line * 4, rng.range(8, 24), 2, halvenor::screen()[8 + rng.range(0, 6)]);
     }
-  for (int x = 204; x < 306; x += 6) c.fill_rect(x, 126, 3, 3, rng.chance(0.5) ? level::gold()[6] : world1::screen()[10]);
-  datagen::draw_text(c, 210, 14, "SHIP COMPUTER", world1::screen()[12]);
+  for (int x = 204; x < 306; x += 6) c.fill_rect(x, 126, 3, 3, rng.chance(0.5) ? level::gold()[6] : halvenor::screen()[10]);
+  datagen::draw_text(c, 210, 14, "SHIP COMPUTER", halvenor::screen()[12]);
   // A porthole on the left with the moor's moon in it.
-  datagen::shaded_ellipse(c, 60, 66, 22, 22, world1::hull(), datagen::bias(-0.1));
-  datagen::shaded_ellipse(c, 60, 66, 17, 17, world1::sky(), datagen::Shade{.ambient = 0.1, .light = 0.5, .rim = false});
-  datagen::shaded_ellipse(c, 66, 60, 6, 6, world1::moon());
+  datagen::shaded_ellipse(c, 60, 66, 22, 22, halvenor::hull(), datagen::bias(-0.1));
+  datagen::shaded_ellipse(c, 60, 66, 17, 17, halvenor::sky(), datagen::Shade{.ambient = 0.1, .light = 0.5, .rim = false});
+  datagen::shaded_ellipse(c, 66, 60, 6, 6, halvenor::moon());
   return c;
 }
 
@@ -226,9 +226,9 @@ struct LogPage {
 
 // A page of the ship's log on the computer's screen, with a picture of what it tells of.
 Canvas ship_log(const LogPage& page, int n) {
-  Canvas c(320, 200, world1::shadow()[0]);
+  Canvas c(320, 200, halvenor::shadow()[0]);
   datagen::Rng rng(0x1E0 + n);
-  for (int y = 0; y < 200; y += 2) c.fill_rect(0, y, 320, 1, world1::shadow()[1]);  // scan lines
+  for (int y = 0; y < 200; y += 2) c.fill_rect(0, y, 320, 1, halvenor::shadow()[1]);  // scan lines
   const double cx = 258, cy = 98, r = 44;
   for (int y = static_cast<int>(cy - r); y <= cy + r; ++y)
     for (int x = static_cast<int>(cx - r); x <= cx + r; ++x) {
@@ -237,7 +237,7 @@ Canvas ship_log(const LogPage& page, int n) {
       const double z = std::sqrt(1 - d2);
       const double lit = std::max(0.0, -0.5 * u - 0.4 * v + 0.7 * z);
       const bool grid = std::fmod(std::asin(v) * 6 + 20, 1.0) < 0.12 || std::fmod(u / z * 3 + 20, 1.0) < 0.1;
-      c.set(x, y, grid ? world1::screen()[9] : datagen::ramp_pick(n == 3 ? world1::jelly() : world1::moss(), 0.1 + 0.6 * lit, x, y));
+      c.set(x, y, grid ? halvenor::screen()[9] : datagen::ramp_pick(n == 3 ? halvenor::jelly() : halvenor::moss(), 0.1 + 0.6 * lit, x, y));
     }
   if (n == 2)  // the twelve lost pods, marked round the world
     for (int k = 0; k < 12; ++k) {
@@ -250,7 +250,7 @@ Canvas ship_log(const LogPage& page, int n) {
 }
 
 std::vector<datagen::NamedPicture> w1_lscp() {
-  const datagen::Palette p = world1::palette();
+  const datagen::Palette p = halvenor::palette();
   std::vector<datagen::NamedPicture> out = {datagen::picture("w1-bk1.pcx", landscape(), p),
                                             datagen::sprite_picture("flscp1.pcx", ledge(), p, level::OUTLINE)};
   for (auto& piece : sky_pieces(p)) out.push_back(std::move(piece));

@@ -8,14 +8,14 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/libraries/level/endmsg.h"
-#include "data/palettes/tobrik/world2.h"
+#include "data/palettes/tobrik/palette.h"
 
 namespace {
 
 using datagen::Canvas;
 
 void starfield(Canvas& c) {
-  datagen::gradient_rect(c, 0, 0, c.width(), c.height(), world2::space(), 0.05, 0.4);
+  datagen::gradient_rect(c, 0, 0, c.width(), c.height(), tobrik::space(), 0.05, 0.4);
   datagen::Rng rng(0xE1D);
   for (int i = 0; i < 200; ++i) {
     const int b = rng.range(0, 9);
@@ -30,13 +30,13 @@ void planet(Canvas& c, double cx, double cy, double r) {
     for (int x = static_cast<int>(cx - r) - 3; x <= static_cast<int>(cx + r) + 3; ++x) {
       const double u = (x + 0.5 - cx) / r, v = (y + 0.5 - cy) / r, d2 = u * u + v * v;
       if (d2 > 1.0) {
-        if (d2 < 1.08 && u + v < 0.2) c.set(x, y, datagen::ramp_pick(world2::salt(), 0.75 - (d2 - 1) * 6, x, y));
+        if (d2 < 1.08 && u + v < 0.2) c.set(x, y, datagen::ramp_pick(tobrik::salt(), 0.75 - (d2 - 1) * 6, x, y));
         continue;
       }
       const double z = std::sqrt(1 - d2);
       const double lit = std::max(0.0, -0.55 * u - 0.5 * v + 0.65 * z);
       const double flats = flat_noise.value((u + 1) * 40, (v + 1) * 40) > 0.62 ? 0.25 : 0.0;
-      c.set(x, y, datagen::ramp_pick(world2::salt(), 0.04 + lit * 0.85 + flats * lit, x, y));
+      c.set(x, y, datagen::ramp_pick(tobrik::salt(), 0.04 + lit * 0.85 + flats * lit, x, y));
     }
 }
 
@@ -52,7 +52,7 @@ Canvas w1_end_page() {
 }
 
 std::vector<datagen::NamedPicture> w1_end() {
-  return {datagen::picture("w1-end.pcx", w1_end_page(), world2::palette())};
+  return {datagen::picture("w1-end.pcx", w1_end_page(), tobrik::palette())};
 }
 
 KVD_LIBRARY_PART("endmsg.kvd", datagen::part_of_world(2), w1_end);

@@ -12,7 +12,7 @@
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
 #include "data/libraries/level/misc.h"
-#include "data/palettes/tobrik/world2.h"
+#include "data/palettes/tobrik/palette.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ void salt_beds(Canvas& c) {
       const double vault = std::min(1.0, (y - STRIP_ROWS) / 60.0);  // the roof is in shadow
       const double sides = 1 - std::pow(std::fabs(x - 170) / 190.0, 2);
       double level = 0.12 + 0.32 * vault * sides + 0.08 * bed + 0.22 * (grain.value(x, y) - 0.5) + lamp_light(x, y);
-      const uint8_t colour = level < 0.16 ? datagen::ramp_pick(world2::rock(), level * 5, x, y)
-                                          : datagen::ramp_pick(world2::salt(), level, x, y);
+      const uint8_t colour = level < 0.16 ? datagen::ramp_pick(tobrik::rock(), level * 5, x, y)
+                                          : datagen::ramp_pick(tobrik::salt(), level, x, y);
       c.set(x, y, colour);
     }
 }
@@ -45,7 +45,7 @@ void stalactites(Canvas& c, datagen::Rng& rng) {
     for (int y = STRIP_ROWS; y < STRIP_ROWS + length; ++y) {
       const double half = width * (1 - (y - STRIP_ROWS) / length);
       for (int u = static_cast<int>(x - half); u <= static_cast<int>(x + half); ++u)
-        c.set(u, y, datagen::ramp_pick(world2::salt(), u < x ? 0.45 : 0.25, u, y));
+        c.set(u, y, datagen::ramp_pick(tobrik::salt(), u < x ? 0.45 : 0.25, u, y));
     }
   }
 }
@@ -58,7 +58,7 @@ void crystal_cluster(Canvas& c, double x, int count, double height, datagen::Rng
     const double top = FLOOR_Y - h;
     datagen::shaded_polygon(c, {{cx - w + lean * h, top + 3}, {cx + lean * h, top}, {cx + w + lean * h, top + 3},
                                 {cx + w, FLOOR_Y + 1.0}, {cx - w, FLOOR_Y + 1.0}},
-                            world2::crystal(), 1.5, datagen::bias(rng.uniform(-0.15, 0.1)));
+                            tobrik::crystal(), 1.5, datagen::bias(rng.uniform(-0.15, 0.1)));
   }
 }
 
@@ -67,14 +67,14 @@ void salt_floor(Canvas& c) {
   for (int y = FLOOR_Y; y < 200; ++y)
     for (int x = 0; x < 320; ++x) {
       const double level = 0.55 - 0.09 * (y - FLOOR_Y) + 0.1 * std::sin(x * 0.9 + y);
-      c.set(x, y, datagen::ramp_pick(world2::salt(), level, x, y));
+      c.set(x, y, datagen::ramp_pick(tobrik::salt(), level, x, y));
     }
-  for (int x = 0; x < 320; ++x) c.set(x, FLOOR_Y, world2::salt()[13]);
+  for (int x = 0; x < 320; ++x) c.set(x, FLOOR_Y, tobrik::salt()[13]);
   for (double px : {92.0, 226.0}) {
     for (int y = FLOOR_Y + 1; y < 200; ++y)
       for (int x = static_cast<int>(px - 26); x < px + 26; ++x) {
         const double u = (x - px) / 26.0, v = (y - FLOOR_Y - 2.5) / 2.6;
-        if (u * u + v * v <= 1) c.set(x, y, datagen::ramp_pick(world2::brine(), 0.35 + 0.3 * (1 - u * u), x, y));
+        if (u * u + v * v <= 1) c.set(x, y, datagen::ramp_pick(tobrik::brine(), 0.35 + 0.3 * (1 - u * u), x, y));
       }
   }
 }
@@ -89,10 +89,10 @@ double lamp_light(int x, int y) {
 }
 
 void cache_lamp(Canvas& c) {
-  datagen::radial_glow(c, LAMP_X + 0.5, LAMP_Y, 7, world2::lamp(), 0.9, 0.5);
+  datagen::radial_glow(c, LAMP_X + 0.5, LAMP_Y, 7, tobrik::lamp(), 0.9, 0.5);
   c.fill_rect(56, 112, 5, 2, level::steel()[5]);
   c.fill_rect(56, 120, 5, 2, level::steel()[3]);
-  datagen::shaded_ellipse(c, LAMP_X + 0.5, LAMP_Y + 1, 2, 3, world2::lamp(), datagen::bias(0.5));
+  datagen::shaded_ellipse(c, LAMP_X + 0.5, LAMP_Y + 1, 2, 3, tobrik::lamp(), datagen::bias(0.5));
   c.line(58, 96, 58, 111, level::steel()[3]);
 }
 
@@ -116,8 +116,8 @@ Canvas salt_gun() {
   const auto& steel = level::steel();
   datagen::shaded_polygon(c, {{3, 6}, {27, 6}, {30, 8}, {30, 11}, {3, 11}}, steel, 1.5);  // the barrel
   datagen::shaded_polygon(c, {{8, 10}, {14, 10}, {12, 15}, {6, 15}}, steel, 1.0, datagen::bias(-0.15));  // the grip
-  datagen::shaded_ellipse(c, 17, 5, 6, 4, world2::crystal(), datagen::bias(0.1));  // the canister
-  c.line(12, 5, 22, 5, world2::crystal()[14]);
+  datagen::shaded_ellipse(c, 17, 5, 6, 4, tobrik::crystal(), datagen::bias(0.1));  // the canister
+  c.line(12, 5, 22, 5, tobrik::crystal()[14]);
   c.fill_rect(27, 7, 3, 4, level::gold()[5]);  // the muzzle ring
   c.fill_rect(4, 7, 2, 3, level::gold()[3]);
   c.set(30, 9, level::visor()[7]);
@@ -125,7 +125,7 @@ Canvas salt_gun() {
 }
 
 std::vector<datagen::NamedPicture> w2_lscp1() {
-  const datagen::Palette p = world2::palette();
+  const datagen::Palette p = tobrik::palette();
   return {datagen::picture("w2-bk1.pcx", cave(), p),
           datagen::sprite_picture("sltsht1.pcx", salt_gun(), p, level::OUTLINE)};
 }

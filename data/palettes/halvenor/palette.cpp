@@ -1,6 +1,6 @@
-#include "data/palettes/halvenor/world1.h"
+#include "data/palettes/halvenor/palette.h"
 
-namespace world1 {
+namespace halvenor {
 
 using level::WorldRange;
 using level::world_ramp;
@@ -34,4 +34,4 @@ datagen::Palette palette() {
   });
 }
 
-}  // namespace world1
+}  // namespace halvenor

@@ -1,6 +1,6 @@
-#include "data/palettes/tobrik/world2.h"
+#include "data/palettes/tobrik/palette.h"
 
-namespace world2 {
+namespace tobrik {
 
 using level::WorldRange;
 using level::world_ramp;
@@ -29,4 +29,4 @@ datagen::Palette palette() {
   });
 }
 
-}  // namespace world2
+}  // namespace tobrik

@@ -1,4 +1,4 @@
-// World 1's creatures: "sf54b" a flier's hum as it drifts, "sf83" the fire hound's bark when it
+// Halvenor's creatures: "sf54b" a flier's hum as it drifts, "sf83" the fire hound's bark when it
 // turns.
 #include <cmath>
 

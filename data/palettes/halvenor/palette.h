@@ -1,12 +1,12 @@
-// World 1's palette (the dusk moors where the hero lands first): the level family's common part
-// with the world's ranges filled with the dusk sky, the far hills, the moor's moss, its rocks,
-// the fliers' jelly, the guard's fiery fur and the ship's computer room. Every picture of
+// Halvenor's palette (the dusk moors where the hero lands first): the level family's common
+// part with the world's ranges filled with the dusk sky, the far hills, the moor's moss, its
+// rocks, the fliers' jelly, the guard's fiery fur and the ship's computer room. Every picture of
 // "w1-lscp.kvd" and "w1-enemy.kvd" carries it.
 #pragma once
 
 #include "data/palettes/level/level.h"
 
-namespace world1 {
+namespace halvenor {
 
 using datagen::Ramp;
 
@@ -24,4 +24,4 @@ const Ramp& shadow();  // WORLD_K: the ship's deep shadows
 
 datagen::Palette palette();
 
-}  // namespace world1
+}  // namespace halvenor

@@ -1,11 +1,11 @@
-// World 2's palette (the salt caves): the level family's common part with the world's ranges
+// Tobrik's palette (the salt caves): the level family's common part with the world's ranges
 // filled with rose salt, white crystal, the cave's dark rock, lamp light and brine. The cave
-// picture, the salt gun and world 2's end picture carry it.
+// picture, the salt gun and its end picture carry it.
 #pragma once
 
 #include "data/palettes/level/level.h"
 
-namespace world2 {
+namespace tobrik {
 
 using datagen::Ramp;
 
@@ -18,4 +18,4 @@ const Ramp& space();    // WORLD_G: night sky from orbit
 
 datagen::Palette palette();
 
-}  // namespace world2
+}  // namespace tobrik
