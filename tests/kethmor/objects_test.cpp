@@ -1,4 +1,4 @@
-// World 8 in this process with the game's own pictures: the strips' movement by key and by
+// Kethmor in this process with the game's own pictures: the strips' movement by key and by
 // scroll step, their wrap and their two pieces; the goal room by difficulty; the leaper's
 // crouch and leap; the lure, the snake's fall and its rewards; the spit's wait, aim and
 // flight; the player's fall off the ledge.
@@ -23,17 +23,17 @@ namespace {
 using engine::level;
 using engine::LevelObject;
 
-class World8Test : public world_test::LevelWorldTest {
+class KethmorTest : public world_test::LevelWorldTest {
  protected:
-  World8Test()
+  KethmorTest()
       : LevelWorldTest(engine::LevelProgram::KETHMOR, {"w8-lscp1.kvd", "w8-enem1.kvd", "w8-boss1.kvd"}) {}
   void load_landscape() {
-    engine::configure_world8_landscape();
+    engine::configure_stage(kethmor::LANDSCAPE);
     engine::load_stage_images();
   }
   void load_boss() {
-    engine::configure_world8_landscape();
-    engine::configure_world8_boss();
+    engine::configure_stage(kethmor::LANDSCAPE);
+    kethmor::set_up_boss_stage();
     engine::load_stage_images();
   }
   // The strips active at x (their first frame done).
@@ -47,7 +47,7 @@ class World8Test : public world_test::LevelWorldTest {
   static int16_t strip_x(int i) { return level().background_objects[i].x; }
 };
 
-TEST_F(World8Test, TheStripsMoveByTheWalkingKeysAndTheScrollSteps) {
+TEST_F(KethmorTest, TheStripsMoveByTheWalkingKeysAndTheScrollSteps) {
   load_landscape();
   struct Case {
     std::string name;
@@ -78,12 +78,14 @@ TEST_F(World8Test, TheStripsMoveByTheWalkingKeysAndTheScrollSteps) {
     engine::update_scenery();
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(strip_x(i), 150 + c.moved[i - 1]) << "strip " << i;
     if (c.right_steps + c.left_steps == 0) {
-      for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(engine::world8_strip_step(i, c.last_key), c.moved[i - 1]);
+      for (int16_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(kethmor::strip_step(i, c.last_key), c.moved[i - 1]);
+      }
     }
   }
 }
 
-TEST_F(World8Test, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromTheNextFrame) {
+TEST_F(KethmorTest, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromTheNextFrame) {
   load_landscape();
   std::memset(level().work_buffer + 128, 7, 320 * 200);
   engine::update_scenery();
@@ -91,7 +93,7 @@ TEST_F(World8Test, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromTheN
     EXPECT_EQ(level().background_objects[i].active, 1);
     EXPECT_EQ(level().background_objects[i].image, i);
     EXPECT_EQ(strip_x(i), 30);
-    EXPECT_EQ(level().background_objects[i].y, engine::WORLD8_STRIP_Y[i - 1]);
+    EXPECT_EQ(level().background_objects[i].y, kethmor::STRIP_Y[i - 1]);
   }
   EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), 7);  // not drawn yet
   engine::update_scenery();
@@ -99,7 +101,7 @@ TEST_F(World8Test, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromTheN
   EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), engine_test::pixel(strip1, 70, 6, 320));
 }
 
-TEST_F(World8Test, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart) {
+TEST_F(KethmorTest, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart) {
   load_landscape();
   struct Case {
     int16_t x, after;
@@ -130,27 +132,27 @@ TEST_F(World8Test, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart) 
   }
 }
 
-TEST_F(World8Test, TheGoalRoomIsSevenColumnsAlongPerDifficulty) {
+TEST_F(KethmorTest, TheGoalRoomIsSevenColumnsAlongPerDifficulty) {
   struct Case {
     int16_t stored_difficulty, goal_column;
   };
   for (const Case c : std::vector<Case>{{1, 7}, {3, 21}, {5, 35}, {0, 7}, {12, 35}}) {
     SCOPED_TRACE(c.stored_difficulty);
     level().record.difficulty = c.stored_difficulty;
-    engine::configure_world8_landscape();
+    engine::configure_stage(kethmor::LANDSCAPE);
     EXPECT_EQ(level().rooms.goal_column, c.goal_column);
     EXPECT_EQ(level().rooms.column, 2);
   }
 }
 
-TEST_F(World8Test, ALeaperCrouchesTwentyFramesTurningThenLeapsOffUpward) {
+TEST_F(KethmorTest, ALeaperCrouchesTwentyFramesTurningThenLeapsOffUpward) {
   load_landscape();
   level().record.difficulty = 2;
   LevelObject& o = level().objects[1];
   // Keep drawing until it appears (one chance in 11 a frame).
   int frames = 0;
   while (!o.active && frames < 1000) {
-    engine::update_world8_object(1);
+    kethmor::update_object(1);
     ++frames;
   }
   ASSERT_EQ(o.active, 1);
@@ -160,22 +162,22 @@ TEST_F(World8Test, ALeaperCrouchesTwentyFramesTurningThenLeapsOffUpward) {
   EXPECT_EQ(o.timer, 19);
   EXPECT_EQ(o.facing, -2);
   const int16_t floor_y = o.y;
-  for (int k = 0; k < 19; ++k) engine::update_world8_object(1);
+  for (int k = 0; k < 19; ++k) kethmor::update_object(1);
   EXPECT_EQ(o.timer, 0);
   EXPECT_EQ(o.y, floor_y);
   EXPECT_EQ(o.frame, 1);
-  engine::update_world8_object(1);
+  kethmor::update_object(1);
   EXPECT_EQ(o.frame, 2);
   EXPECT_EQ(o.y, floor_y - 20);
   // It rises until it is freed above the window.
-  for (int k = 0; k < 20 && o.active; ++k) engine::update_world8_object(1);
+  for (int k = 0; k < 20 && o.active; ++k) kethmor::update_object(1);
   EXPECT_EQ(o.active, 0);
   EXPECT_EQ(o.hit_points, 1);
 }
 
-TEST_F(World8Test, TheSnakeCreepsOnlyWhileThePlayerStandsAtTheRightClamp) {
+TEST_F(KethmorTest, TheSnakeCreepsOnlyWhileThePlayerStandsAtTheRightClamp) {
   load_boss();
-  engine::update_world8_object(1);  // it appears at x -25 on the floor
+  kethmor::update_object(1);  // it appears at x -25 on the floor
   LevelObject& snake = level().objects[1];
   EXPECT_EQ(snake.x, -25);
   EXPECT_EQ(snake.hit_points, 9999);
@@ -186,25 +188,25 @@ TEST_F(World8Test, TheSnakeCreepsOnlyWhileThePlayerStandsAtTheRightClamp) {
     level().player.y = 132;  // on the ledge
     snake.timer = 1;         // no attack starts in this frame
     const int16_t x = snake.x;
-    engine::update_world8_object(1);
+    kethmor::update_object(1);
     EXPECT_EQ(snake.x, x + creep);
   }
 }
 
-TEST_F(World8Test, TheSnakesFallIntoThePitLeavesThePodWithCode14AndTheRewards) {
+TEST_F(KethmorTest, TheSnakesFallIntoThePitLeavesThePodWithCode14AndTheRewards) {
   load_boss();
   level().record.stage_code = game::STAGE_WORLD8;
   level().record.energy = 90;
-  engine::update_world8_object(1);
+  kethmor::update_object(1);
   LevelObject& snake = level().objects[1];
-  snake.x = engine::W8_PIT_EDGE_X;
+  snake.x = kethmor::PIT_EDGE_X;
   level().player.pose = engine::POSE_STAND;
   level().player.x = 283;
   level().player.y = 132;
   int frames = 0;
   while (snake.state != engine::PICKUP_EXIT && frames < 20) {
     snake.timer = 1;
-    engine::update_world8_object(1);
+    kethmor::update_object(1);
     ++frames;
   }
   ASSERT_EQ(snake.state, engine::PICKUP_EXIT);
@@ -219,12 +221,12 @@ TEST_F(World8Test, TheSnakesFallIntoThePitLeavesThePodWithCode14AndTheRewards) {
   EXPECT_EQ(r.energy_max, 250);
   // The pod rises 5 px a frame while below y 100, then floats at 75; the lure no longer moves it.
   const int16_t x = snake.x;
-  for (int k = 0; k < 40; ++k) engine::update_world8_object(1);
+  for (int k = 0; k < 40; ++k) kethmor::update_object(1);
   EXPECT_EQ(snake.y, 75);
   EXPECT_EQ(snake.x, x);
 }
 
-TEST_F(World8Test, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
+TEST_F(KethmorTest, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
   load_boss();
   struct Case {
     int16_t player_above_spit;  // player y - spit y at the moment of aiming
@@ -233,20 +235,20 @@ TEST_F(World8Test, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
   for (const Case c : std::vector<Case>{{-7, 0}, {-15, -1}, {30, 3}}) {
     SCOPED_TRACE(c.player_above_spit);
     engine::clear_object_rows();
-    engine::update_world8_object(1);
+    kethmor::update_object(1);
     LevelObject& snake = level().objects[1];
     LevelObject& spit = level().objects[2];
     level().player.pose = engine::POSE_STAND;
     level().player.x = 200;  // not luring
     level().player.y = 100;
     snake.timer = 6;
-    engine::update_world8_object(1);  // the timer reaches 5: launched
+    kethmor::update_object(1);  // the timer reaches 5: launched
     ASSERT_EQ(spit.active, 1);
     const int16_t sx = static_cast<int16_t>(snake.x + 80), sy = static_cast<int16_t>(snake.y + 30);
     std::vector<int16_t> xs;
     for (int k = 0; k < 6; ++k) {
       if (k == 3) level().player.y = static_cast<int16_t>(sy + c.player_above_spit);
-      engine::update_world8_object(2);
+      kethmor::update_object(2);
       xs.push_back(spit.x);
       if (k == 3) {
         EXPECT_EQ(spit.y, sy + 15);  // aimed from its launch point, then the jump down
@@ -262,18 +264,18 @@ TEST_F(World8Test, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
   }
 }
 
-TEST_F(World8Test, FeetBelowTheLedgeDropThePlayerIntoThePitAndEndTheStageWith99) {
+TEST_F(KethmorTest, FeetBelowTheLedgeDropThePlayerIntoThePitAndEndTheStageWith99) {
   load_boss();
-  engine::update_world8_object(1);
+  kethmor::update_object(1);
   level().player.pose = engine::POSE_STAND;
   level().player.x = 150;
   // Feet at bottom - 7 (192): still standing; one more row and he falls.
   level().player.y = static_cast<int16_t>(192 - engine::pose_height(engine::POSE_STAND));
-  engine::update_world8_object(1);
+  kethmor::update_object(1);
   EXPECT_EQ(level().stage_result, 0);
   level().player.y = static_cast<int16_t>(level().player.y + 1);
-  engine::update_world8_object(1);
-  EXPECT_EQ(level().stage_result, engine::W8_FELL_OFF_LEDGE);
+  kethmor::update_object(1);
+  EXPECT_EQ(level().stage_result, kethmor::FELL_OFF_LEDGE);
   EXPECT_GE(level().player.y, level().viewport.bottom);
   EXPECT_EQ(engine_test::world_calls[engine_test::DRAW_PLAYER_AND_PRESENT], 6);  // 148 .. 208
 }

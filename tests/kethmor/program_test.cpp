@@ -19,7 +19,7 @@ const std::string SAFETY = "60 Esc\n61 F10\n";
 
 // A game at world 8, as the hub leaves it: bombs, salt shots, the screen clear and the jets,
 // pods 1..8 and 11; word 13 carries a mark that must come back as it was.
-game::ProgressRecord at_world8() {
+game::ProgressRecord record_at_kethmor() {
   game::ProgressRecord r{};
   r.bombs = 20;
   r.salt_shots = 20;
@@ -69,10 +69,10 @@ std::string lure_keys() {
 
 TEST(KethmorProgramTest, EscOnTheLandscapeWritesTheRecordUnchangedWithCode13) {
   KethmorRun run;
-  run.write_record(at_world8());
+  run.write_record(record_at_kethmor());
   const testkit::RunResult r = run.run("2.6 snap landscape\n3 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(at_world8()));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_kethmor()));
   const testkit::Image border = testkit::render_picture("misc.kvd", "brdr1.pcx");
   EXPECT_GT(testkit::rows_matching(run.capture("landscape"), border, 20, 29), SAME);
   run.keep("landscape");
@@ -83,7 +83,7 @@ TEST(KethmorProgramTest, TheMapShowsTheGoalRoomSevenColumnsAlongPerDifficulty) {
        std::vector<std::pair<int16_t, int>>{{1, 7}, {3, 21}, {5, 35}}) {
     SCOPED_TRACE(difficulty);
     KethmorRun run;
-    game::ProgressRecord r = at_world8();
+    game::ProgressRecord r = record_at_kethmor();
     r.difficulty = difficulty;
     run.write_record(r);
     ASSERT_EQ(run.run("2.8 snap map\n3 Esc\n" + SAFETY).exit_status, 0);
@@ -95,12 +95,12 @@ TEST(KethmorProgramTest, TheMapShowsTheGoalRoomSevenColumnsAlongPerDifficulty) {
 
 TEST(KethmorProgramTest, TheSnakeLuredIntoThePitWritesCode14WithPods9And10MissilesAndFullEnergy) {
   KethmorRun run;
-  run.write_record(at_world8());
+  run.write_record(record_at_kethmor());
   const testkit::RunResult r = run.run(lure_keys() + "9 snap ledge\n16.5 snap pod\n17 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_GT(boss_picture_share(run.capture("ledge")), SAME);
   const game::ProgressRecord written = run.record_of();
-  game::ProgressRecord expected = at_world8();
+  game::ProgressRecord expected = record_at_kethmor();
   expected.stage_code = game::STAGE_HUB_TO_WORLD7;
   expected.pod(9) = expected.pod(10) = 1;
   expected.has_missiles = 1;
@@ -115,7 +115,7 @@ TEST(KethmorProgramTest, TheSnakeLuredIntoThePitWritesCode14WithPods9And10Missil
 
 TEST(KethmorProgramTest, ThePodReachedWithTheJetsShowsTheEndPicture) {
   KethmorRun run;
-  run.write_record(at_world8());
+  run.write_record(record_at_kethmor());
   // Up on the jets, a boost every frame, then left over the pit to the pod floating at y 75.
   std::string keys = lure_keys();
   double t = 17.0;
@@ -131,7 +131,7 @@ TEST(KethmorProgramTest, ThePodReachedWithTheJetsShowsTheEndPicture) {
 
 TEST(KethmorProgramTest, AFallOffTheLedgeEndsTheStageWithoutABeamOutAndCode13) {
   KethmorRun run;
-  run.write_record(at_world8());
+  run.write_record(record_at_kethmor());
   // No key on the boss stage: the hero comes in short of the ledge and drops into the pit.
   std::string keys = "5.5 Alt+199\n";
   for (int i = 60; i < 160; ++i) keys += std::to_string(i / 10.0) + " snap s" + std::to_string(i) + "\n";

@@ -1,4 +1,4 @@
-// World 6 in this process (its object update and player drawing, the other operations inert):
+// Zendrel in this process (its object update and player drawing, the other operations inert):
 // the swamp floor's drain, the rider's platform guards, the parallax stage's view that never
 // scrolls right, the witch's second talk and its rewards, and a damaged difficulty word.
 #include <gtest/gtest.h>
@@ -74,7 +74,7 @@ TEST_F(ZendrelTest, TheSwampFloorDrainsOnePointAFrameFromBottomMinus6AndCancelsF
       {"the floor marked safe", 166, engine::POSE_WALK, 50, 1, false, engine::POSE_WALK},
       {"no energy left: he sinks, nothing taken", 166, engine::POSE_STAND, 0, 0, false, engine::POSE_SINK},
   };
-  engine::configure_world6_swamp();
+  zendrel::set_up_swamp();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::PlayerState& p = level().player;
@@ -101,14 +101,14 @@ TEST_F(ZendrelTest, TheSwampFloorDrainsOnePointAFrameFromBottomMinus6AndCancelsF
 }
 
 TEST_F(ZendrelTest, TheRiderNeverStartsOnAPlatformBeyondTheTableOrAnImageOutsideTheSet) {
-  engine::configure_world6_swamp();
+  zendrel::set_up_swamp();
   engine::LevelState& l = level();
   // All nine platform slots hold a platform far off the window to the right; only 8 are the
   // stage's, and every image is outside the set of 2.
   for (int s = 1; s <= 9; ++s) l.scenery[s] = {1, 400, 150, static_cast<int16_t>(s == 9 ? 1 : 7)};
   l.player.facing = 2;
   for (int f = 0; f < 3000; ++f) {
-    engine::update_world6_object(1);
+    zendrel::update_object(1);
     engine::LevelObject& r = l.objects[1];
     if (r.active) {
       ASSERT_GE(r.host, 1);
@@ -119,13 +119,13 @@ TEST_F(ZendrelTest, TheRiderNeverStartsOnAPlatformBeyondTheTableOrAnImageOutside
   // A rider whose platform slot lies beyond the stage's count is freed.
   l.objects[1].active = 1;
   l.objects[1].host = 9;
-  engine::update_world6_object(1);
+  zendrel::update_object(1);
   EXPECT_EQ(l.objects[1].active, 0);
 }
 
 TEST_F(ZendrelTest, TheParallaxStageNeverScrollsRightFromBeyondItsLastColumn) {
-  engine::configure_world6_swamp();
-  engine::configure_world6_parallax();
+  zendrel::set_up_swamp();
+  zendrel::set_up_parallax_stage();
   engine::LevelState& l = level();
   EXPECT_EQ(l.rooms.column, 25);
   EXPECT_EQ(l.rooms.last_column, 11);
@@ -142,20 +142,20 @@ TEST_F(ZendrelTest, TheParallaxStageNeverScrollsRightFromBeyondItsLastColumn) {
 }
 
 TEST_F(ZendrelTest, TheWitchTalksOnlyToAPlayerBesideHerAndHerSecondTalkWritesTheRewards) {
-  engine::configure_world6_boss();
+  engine::configure_stage(zendrel::BOSS_STAGE);
   engine::LevelState& l = level();
-  engine::update_world6_object(1);
+  zendrel::update_object(1);
   engine::LevelObject& witch = l.objects[1];
   EXPECT_EQ(witch.hit_points, 10000);
   EXPECT_EQ(witch.y, 120 - 30);
   l.last_key = dos::SCAN_F5;
   l.player.x = 160;  // not beyond 160: no talk
-  engine::update_world6_object(1);
+  zendrel::update_object(1);
   EXPECT_EQ(witch.dx, 0);
   l.player.x = 200;
   for (int talk = 1; talk <= 2; ++talk) {
     for (int k = 0; k < (talk == 1 ? 3 : 1); ++k) pc::key_push('x');  // each picture waits for a key
-    engine::update_world6_object(1);
+    zendrel::update_object(1);
     EXPECT_EQ(witch.dx, talk);
   }
   EXPECT_EQ(witch.frame, 6);
@@ -166,12 +166,12 @@ TEST_F(ZendrelTest, TheWitchTalksOnlyToAPlayerBesideHerAndHerSecondTalkWritesThe
   // A shot out launches her strike, which the removal test never frees.
   l.last_key = 0;
   l.shot.active = 1;
-  engine::update_world6_object(1);  // her voice (no player program here: it goes on at once)
+  zendrel::update_object(1);  // her voice (no player program here: it goes on at once)
   EXPECT_EQ(witch.timer, 5);
   EXPECT_EQ(l.objects[2].active, 1);
   EXPECT_EQ(l.objects[2].hit_points, 1000);
   l.objects[2].x = -500;
-  engine::update_world6_object(2);
+  zendrel::update_object(2);
   EXPECT_EQ(l.objects[2].active, 1);
 }
 
@@ -179,7 +179,7 @@ TEST_F(ZendrelTest, ADamagedDifficultyWordKeepsTheSwampGoalInside) {
   for (int16_t d : {int16_t{0}, int16_t{-3}, int16_t{1}, int16_t{5}, int16_t{6}, int16_t{32767}}) {
     SCOPED_TRACE(d);
     level().record.difficulty = d;
-    engine::configure_world6_swamp();
+    zendrel::set_up_swamp();
     EXPECT_GE(level().rooms.goal_column, 7);
     EXPECT_LE(level().rooms.goal_column, 35);
   }

@@ -18,7 +18,7 @@ constexpr double SAME = 0.98;
 const std::string SAFETY = "60 Alt+250\n61 Esc\n62 F10\n";
 constexpr int LEFT = 30, RIGHT = 289;
 
-game::ProgressRecord record_at_world6() {
+game::ProgressRecord record_at_zendrel() {
   game::ProgressRecord r{};
   r.bombs = 20;
   r.salt_shots = 20;
@@ -51,7 +51,7 @@ double strip_rows_matching(const testkit::Image& screen, const testkit::Image& p
 
 class ZendrelProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { run_.write_record(record_at_world6()); }
+  void SetUp() override { run_.write_record(record_at_zendrel()); }
   void keep(const std::string& name) const {
     run_.keep_capture(name, std::string(KVD_TEST_BIN_DIR) + "/captures");
   }
@@ -63,7 +63,7 @@ TEST_F(ZendrelProgramTest, TheThreeStagesEachWithItsBorderAndEscWritesTheRecordA
       "3.0 snap a\n3.4 snap b\n3.6 Alt+199\n9 snap par\n9.5 Alt+199\n15.5 snap boss\n16 Alt+199\n"
       "17 snap boss2\n17.5 Alt+250\n18 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world6()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_zendrel()));
   const testkit::Image a = run_.capture("a"), b = run_.capture("b");
   // The swamp: the border in its own palette; the bog water drifts on its own (the sky moves
   // only when the view scrolls, which a gloop's knock can make it do).
@@ -83,7 +83,7 @@ TEST_F(ZendrelProgramTest, OnTheParallaxStageTheStripsMoveOnlyWithTheArrowKeysBy
   const testkit::RunResult r =
       run_.run("3 Alt+199\n9.5 snap p0\n10 Left\n10.5 snap p1\n11 snap p2\n11.5 Alt+250\n12 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world6()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_zendrel()));
   const testkit::Image p0 = run_.capture("p0"), p1 = run_.capture("p1"), p2 = run_.capture("p2");
   keep("p1");
   // One Left key: one scroll step (2 px) and the strip's own 2 px (strip 1) or 4 px (strip 2),
@@ -102,7 +102,7 @@ TEST_F(ZendrelProgramTest, OnTheParallaxStageTheStripsMoveOnlyWithTheArrowKeysBy
 
 TEST(ZendrelDrainTest, TheSwampFloorDrainsTheHeroToHisDeath) {
   testkit::ProgramRun run("zendrel.ovl");
-  game::ProgressRecord start = record_at_world6();
+  game::ProgressRecord start = record_at_zendrel();
   start.energy = 100;
   start.energy_max = 100;
   start.difficulty = 2;
@@ -126,7 +126,7 @@ TEST_F(ZendrelProgramTest, TheWitchsTalksGiveTheScreenClearPod11AndTheEndScenesC
   const std::string talks =
       "3 Alt+199\n9 Alt+199\n15 Right*4\n17 F5\n17.3 snap t1\n17.4 x\n17.8 x\n18.2 x\n19 F5\n19.3 snap t2\n"
       "19.4 x\n";
-  game::ProgressRecord expected = record_at_world6();
+  game::ProgressRecord expected = record_at_zendrel();
   expected.stage_code = game::STAGE_WORLD6_END;
   expected.has_screen_clear = expected.screen_clear_charge = 1;
   expected.pod(11) = 1;
@@ -147,7 +147,7 @@ TEST_F(ZendrelProgramTest, TheWitchsTalksGiveTheScreenClearPod11AndTheEndScenesC
   }
   {
     SCOPED_TRACE("the third talk and the exit");
-    run_.write_record(record_at_world6());
+    run_.write_record(record_at_zendrel());
     const testkit::RunResult r =
         run_.run(talks + "25 F5\n25.3 snap t3\n25.4 x\n26.5 Alt+250\n27 Right*9\n45 F10\n" + SAFETY);
     EXPECT_EQ(r.exit_status, 0);

@@ -1,6 +1,6 @@
-// World 8's creatures and boss: world 8's update_world_objects. For every slot in turn the
-// behaviour of its kind, the removal of whatever but the snake has left the screen, then the
-// engine's contact step.
+// Kethmor's creatures and boss: the world's engine::update_world_objects. For every slot in
+// turn the behaviour of its kind, the removal of whatever but the snake has left the screen,
+// then the engine's contact step.
 //
 //   kind 1  leaper: crouches on the floor for 20 frames turning to and fro, then leaps off
 //           upward out of the window
@@ -14,14 +14,13 @@
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/kethmor/objects.h"
 
-#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace kethmor {
 namespace {
 
 constexpr int16_t LEAPER_ENTRY_ABOVE = 90;  // about one chance in 11 a frame
@@ -56,25 +55,24 @@ constexpr int16_t SPIT_SPEED_PX = 20;
 constexpr int16_t PLAYER_FALL_BELOW_BOTTOM_PX = 7;  // feet below bottom - 7: off the ledge
 constexpr int16_t PLAYER_FALL_STEP_PX = 10;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
-int16_t on_floor_y(const LevelObject& o) {
-  return static_cast<int16_t>(level().viewport.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
+int16_t on_floor_y(const engine::LevelObject& o) {
+  return static_cast<int16_t>(engine::level().viewport.bottom - FEET_ABOVE_BOTTOM_PX -
+                              engine::frame_height(o));
 }
 
 // Turned round: +2 becomes -2 and -2 becomes +2.
 void flip(int16_t& facing) { facing = static_cast<int16_t>(-facing); }
 
-bool alive(const LevelObject& o) { return o.state < PICKUP_ENERGY; }
+bool alive(const engine::LevelObject& o) { return o.state < engine::PICKUP_ENERGY; }
 
-void update_leaper(LevelObject& o) {
-  if (!o.active && random_percent() > LEAPER_ENTRY_ABOVE) {
+void update_leaper(engine::LevelObject& o) {
+  if (!o.active && game::random_percent() > LEAPER_ENTRY_ABOVE) {
     o.active = 1;
-    o.hit_points = static_cast<int16_t>(20 * difficulty());
+    o.hit_points = static_cast<int16_t>(20 * engine::level_difficulty());
     o.facing = 2;
     o.frame = o.first_frame;
-    o.state = OBJECT_ALIVE;
-    o.x = random_upto(SCREEN_LAST_X);
+    o.state = engine::OBJECT_ALIVE;
+    o.x = game::random_upto(engine::SCREEN_LAST_X);
     o.y = on_floor_y(o);
     o.timer = LEAPER_CROUCH_FRAMES;
   }
@@ -86,26 +84,27 @@ void update_leaper(LevelObject& o) {
     o.frame = o.last_frame;
     flip(o.facing);
     o.y = static_cast<int16_t>(o.y - LEAPER_RISE_PX);
-    o.x = static_cast<int16_t>(o.x + random_upto(LEAPER_DRIFT_SPREAD) - LEAPER_DRIFT_SPREAD / 2);
+    o.x = static_cast<int16_t>(o.x + game::random_upto(LEAPER_DRIFT_SPREAD) -
+                               LEAPER_DRIFT_SPREAD / 2);
   }
 }
 
-void launch_spit(const LevelObject& snake, LevelObject& spit) {
+void launch_spit(const engine::LevelObject& snake, engine::LevelObject& spit) {
   spit.active = 1;
-  spit.state = OBJECT_ALIVE;
+  spit.state = engine::OBJECT_ALIVE;
   spit.facing = snake.facing;
-  spit.hit_points = static_cast<int16_t>(10 * difficulty());
+  spit.hit_points = static_cast<int16_t>(10 * engine::level_difficulty());
   spit.frame = spit.first_frame;
   spit.x = static_cast<int16_t>(snake.x + SPIT_AHEAD_PX);
   spit.y = static_cast<int16_t>(snake.y + SPIT_BELOW_PX);
   spit.timer = SPIT_WAIT_FRAMES;
-  svc::play_sample_if_idle(sample_named("sf15"));
+  engine::play_sample_named("sf15");
 }
 
 // The snake is gone into the pit: the exit pick-up, the rewards and the next stage code.
-void snake_fallen(LevelObject& o) {
-  ProgressRecord& r = level().record;
-  o.state = PICKUP_EXIT;
+void snake_fallen(engine::LevelObject& o) {
+  game::ProgressRecord& r = engine::level().record;
+  o.state = engine::PICKUP_EXIT;
   o.hit_points = 0;
   r.pod(9) = 1;
   r.pod(10) = 1;
@@ -113,34 +112,34 @@ void snake_fallen(LevelObject& o) {
   r.missiles = REWARD_MISSILES;
   r.energy = REWARD_ENERGY;
   r.energy_max = REWARD_ENERGY;
-  r.stage_code = STAGE_HUB_TO_WORLD7;
+  r.stage_code = game::STAGE_HUB_TO_WORLD7;
 }
 
 // Feet below the ledge: the player drops out of sight into the pit, drawn without creatures
 // or scenery, and the stage ends.
 void fall_into_pit() {
-  LevelState& l = level();
-  PlayerState& p = l.player;
+  engine::LevelState& l = engine::level();
+  engine::PlayerState& p = l.player;
   const blit::Viewport& v = l.viewport;
   do {
     p.y = static_cast<int16_t>(p.y + PLAYER_FALL_STEP_PX);
-    draw_background();
-    draw_player_and_present();
+    engine::draw_background();
+    engine::draw_player_and_present();
   } while (p.y < v.bottom);
-  l.stage_result = W8_FELL_OFF_LEDGE;
+  l.stage_result = FELL_OFF_LEDGE;
 }
 
-void update_snake(LevelObject& o, int16_t slot) {
-  LevelState& l = level();
+void update_snake(engine::LevelObject& o, int16_t slot) {
+  engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
-  const PlayerState& p = l.player;
+  const engine::PlayerState& p = l.player;
   // 1. Its first frame: on the floor, left of the pit and mostly off the screen.
   if (!o.active) {
     o.active = 1;
     o.hit_points = SNAKE_HIT_POINTS;
     o.facing = -2;
     o.frame = o.first_frame;
-    o.state = OBJECT_ALIVE;
+    o.state = engine::OBJECT_ALIVE;
     o.x = SNAKE_START_X;
     o.y = on_floor_y(o);
     o.timer = 0;
@@ -149,16 +148,16 @@ void update_snake(LevelObject& o, int16_t slot) {
     if (o.timer == 0) {
       // 2. Slithering in place, and now and then an attack.
       o.frame = o.frame == o.first_frame ? static_cast<int16_t>(o.first_frame + 1) : o.first_frame;
-      if (random_percent() > SNAKE_SPIT_ABOVE) o.timer = SNAKE_ATTACK_FRAMES;
+      if (game::random_percent() > SNAKE_SPIT_ABOVE) o.timer = SNAKE_ATTACK_FRAMES;
     } else {
       // 3. The attack: the spit is launched as the timer reaches 5.
       o.timer = static_cast<int16_t>(o.timer - 1);
-      if (o.timer == SNAKE_LAUNCH_TIMER && slot + 1 <= MAX_OBJECTS) {
+      if (o.timer == SNAKE_LAUNCH_TIMER && slot + 1 <= engine::MAX_OBJECTS) {
         launch_spit(o, l.objects[slot + 1]);
       }
-      if (o.x <= W8_PIT_EDGE_X) o.y = on_floor_y(o);  // it keeps to the floor
+      if (o.x <= PIT_EDGE_X) o.y = on_floor_y(o);  // it keeps to the floor
     }
-  } else if (o.state == PICKUP_EXIT) {
+  } else if (o.state == engine::PICKUP_EXIT) {
     // 4. The exit pick-up rises out of the pit and floats.
     if (o.y > POD_RISE_UNTIL_Y) {
       o.y = static_cast<int16_t>(o.y - POD_RISE_PX);
@@ -167,19 +166,19 @@ void update_snake(LevelObject& o, int16_t slot) {
     }
   }
   // 5. The lure: the player at the right walk clamp, or at most 1 px short of it.
-  if (p.x > v.right - v.scroll_margin - LURE_SLACK_PX - pose_width(p.pose) && alive(o)) {
+  if (p.x > v.right - v.scroll_margin - LURE_SLACK_PX - engine::pose_width(p.pose) && alive(o)) {
     o.x = static_cast<int16_t>(o.x + SNAKE_CREEP_PX);
   }
   // 6. The fall into the pit.
-  if (o.x > W8_PIT_EDGE_X && alive(o)) {
+  if (o.x > PIT_EDGE_X && alive(o)) {
     o.y = static_cast<int16_t>(o.y + SNAKE_FALL_PX);
-    if (o.y > SCREEN_LAST_Y) snake_fallen(o);
+    if (o.y > engine::SCREEN_LAST_Y) snake_fallen(o);
   }
   // 7. The player's fall, whatever the snake's state.
-  if (p.y + pose_height(p.pose) > v.bottom - PLAYER_FALL_BELOW_BOTTOM_PX) fall_into_pit();
+  if (p.y + engine::pose_height(p.pose) > v.bottom - PLAYER_FALL_BELOW_BOTTOM_PX) fall_into_pit();
 }
 
-void update_spit(LevelObject& o) {
+void update_spit(engine::LevelObject& o) {
   if (!o.active) return;
   if (o.timer == 0) {
     // In flight: always to the right, its vertical step kept in dx.
@@ -191,7 +190,7 @@ void update_spit(LevelObject& o) {
   o.timer = static_cast<int16_t>(o.timer - 1);
   if (o.timer == SPIT_AIM_TIMER) {
     // Aimed at the player's height of this moment (the division truncates toward zero).
-    o.dx = static_cast<int16_t>((level().player.y - o.y) / SPIT_AIM_FRAMES);
+    o.dx = static_cast<int16_t>((engine::level().player.y - o.y) / SPIT_AIM_FRAMES);
     o.frame = o.last_frame;
     o.x = static_cast<int16_t>(o.x + SPIT_AIM_JUMP_X);
     o.y = static_cast<int16_t>(o.y + SPIT_AIM_JUMP_Y);
@@ -200,19 +199,19 @@ void update_spit(LevelObject& o) {
 
 }  // namespace
 
-void update_world8_object(int16_t slot) {
-  if (slot < 1 || slot > MAX_OBJECTS) return;
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  if (slot < 1 || slot > engine::MAX_OBJECTS) return;
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case W8_LEAPER: update_leaper(o); break;
-    case W8_SNAKE: update_snake(o, slot); break;
-    case W8_SPIT: update_spit(o); break;
+    case LEAPER: update_leaper(o); break;
+    case SNAKE: update_snake(o, slot); break;
+    case SPIT: update_spit(o); break;
     default: break;
   }
   // Whatever but the snake is freed when it has left the screen.
-  if (o.kind != W8_SNAKE) free_if_off_screen(o);
+  if (o.kind != SNAKE) engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_world8_object); }
+}  // namespace kethmor
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(kethmor::update_object); }

@@ -1,6 +1,6 @@
-// World 6's creatures and boss: world 6's update_world_objects. For every slot in turn the
-// behaviour of its kind, the common removal of whatever has left the screen (never the boss's
-// strike), then the engine's contact step.
+// Zendrel's creatures and boss: the world's engine::update_world_objects. For every slot in
+// turn the behaviour of its kind, the common removal of whatever has left the screen (never the
+// boss's strike), then the engine's contact step.
 //
 //   kind 1  rider (flathead): comes aboard a platform out of sight and rides it in, now and
 //           then rearing up with a croak
@@ -25,7 +25,7 @@
 #include "platform/dos/keys.h"
 #include "platform/kit/kit.h"
 
-namespace engine {
+namespace zendrel {
 namespace {
 
 constexpr int16_t RIDER_ENTRY_ABOVE = 80;
@@ -50,51 +50,50 @@ constexpr int16_t TALK_NEAR_X = 160;        // the player must stand beyond this
 constexpr int16_t STRIKE_HIT_POINTS = 1000;
 constexpr int16_t STRIKE_START_DX = -40, STRIKE_START_DY = 45;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-void sound(const char* name) { svc::play_sample_if_idle(sample_named(name)); }
-
 int16_t scenery_slots() {
-  const int16_t n = level().config.scenery_count;
-  return n < MAX_SCENERY_OBJECTS ? n : static_cast<int16_t>(MAX_SCENERY_OBJECTS);
+  const int16_t n = engine::level().config.scenery_count;
+  return n < engine::MAX_SCENERY_OBJECTS ? n : static_cast<int16_t>(engine::MAX_SCENERY_OBJECTS);
 }
 bool platform_slot(int16_t k) { return k >= 1 && k <= scenery_slots(); }
 // A platform's size is its current image's; 0 for an image outside the stage's set.
 int16_t platform_width(int16_t k) {
-  const int16_t image = level().scenery[k].image;
-  return image <= level().config.scenery_images ? set_width(level().scenery_set, image) : 0;
+  const engine::LevelState& l = engine::level();
+  const int16_t image = l.scenery[k].image;
+  return image <= l.config.scenery_images ? engine::set_width(l.scenery_set, image) : 0;
 }
 int16_t platform_height(int16_t k) {
-  const int16_t image = level().scenery[k].image;
-  return image <= level().config.scenery_images ? set_height(level().scenery_set, image) : 0;
+  const engine::LevelState& l = engine::level();
+  const int16_t image = l.scenery[k].image;
+  return image <= l.config.scenery_images ? engine::set_height(l.scenery_set, image) : 0;
 }
 
 // Platform k lies off the window: ahead of the player beyond the edge he faces, or above it.
 bool platform_off_window(int16_t k) {
-  const LevelState& l = level();
-  const SceneryObject& s = l.scenery[k];
+  const engine::LevelState& l = engine::level();
+  const engine::SceneryObject& s = l.scenery[k];
   const blit::Viewport& v = l.viewport;
   return (l.player.facing > 0 && s.x > v.right) ||
          (l.player.facing < 0 && s.x + platform_width(k) < v.left) ||
          s.y + platform_height(k) < v.top;
 }
 
-void update_rider(LevelObject& o) {
-  const LevelState& l = level();
+void update_rider(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   if (!o.active) {
     // One value past the count (only rand() = 32767 gives it) names no platform.
-    const int16_t k = static_cast<int16_t>(random_upto(l.config.scenery_count) + 1);
+    const int16_t k = static_cast<int16_t>(game::random_upto(l.config.scenery_count) + 1);
     if (platform_slot(k) && l.scenery[k].active && platform_off_window(k) &&
-        random_percent() > RIDER_ENTRY_ABOVE) {
+        game::random_percent() > RIDER_ENTRY_ABOVE) {
       o.active = 1;
-      o.hit_points = static_cast<int16_t>(RIDER_HIT_POINTS_STEP * difficulty());
+      o.hit_points = static_cast<int16_t>(RIDER_HIT_POINTS_STEP * engine::level_difficulty());
       o.facing = 2;
       o.host = k;
       o.frame = o.first_frame;
-      o.state = OBJECT_ALIVE;
+      o.state = engine::OBJECT_ALIVE;
     }
     if (!o.active) return;
   }
-  if (o.timer <= 0 && random_percent() > RIDER_REAR_ABOVE) o.timer = RIDER_REAR_FRAMES;
+  if (o.timer <= 0 && game::random_percent() > RIDER_REAR_ABOVE) o.timer = RIDER_REAR_FRAMES;
   if (o.timer > 0) {
     o.timer = static_cast<int16_t>(o.timer - 1);
     switch (o.timer) {
@@ -102,58 +101,58 @@ void update_rider(LevelObject& o) {
       case 9: o.frame = static_cast<int16_t>(o.first_frame + 2); break;
       case 8:
         o.frame = static_cast<int16_t>(o.first_frame + 1);
-        if (o.state == OBJECT_ALIVE) sound("sf65");
+        if (o.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf65");
         break;
       case 7: o.frame = static_cast<int16_t>(o.first_frame + 2); break;
       case 6: o.frame = static_cast<int16_t>(o.first_frame + 3); break;
       case 5:
         // Whatever its state was: an exploding or collected rider comes back to life.
         o.frame = o.first_frame;
-        o.state = OBJECT_ALIVE;
+        o.state = engine::OBJECT_ALIVE;
         break;
       default: break;
     }
   }
   if (!platform_slot(o.host)) {
-    free_object_slot(o);
+    engine::free_object_slot(o);
     return;
   }
-  const SceneryObject& host = l.scenery[o.host];
+  const engine::SceneryObject& host = l.scenery[o.host];
   o.x = static_cast<int16_t>(host.x + RIDER_ON_PLATFORM_X);
-  o.y = o.state == OBJECT_ALIVE
-            ? static_cast<int16_t>(host.y - frame_height(o) + RIDER_SINK_PX)
-            : static_cast<int16_t>(host.y - frame_height(o) / 2 + RIDER_SINK_PX);
+  o.y = o.state == engine::OBJECT_ALIVE
+            ? static_cast<int16_t>(host.y - engine::frame_height(o) + RIDER_SINK_PX)
+            : static_cast<int16_t>(host.y - engine::frame_height(o) / 2 + RIDER_SINK_PX);
   // It vanishes with its platform, even as a pick-up.
-  if (!host.active) free_object_slot(o);
+  if (!host.active) engine::free_object_slot(o);
 }
 
-void launch_spit(const LevelObject& gloop, int16_t slot) {
-  if (slot > MAX_OBJECTS) return;
+void launch_spit(const engine::LevelObject& gloop, int16_t slot) {
+  if (slot > engine::MAX_OBJECTS) return;
   // Into the next slot whatever it held: a spit still in flight starts again here.
-  LevelObject& s = level().objects[slot];
+  engine::LevelObject& s = engine::level().objects[slot];
   s.active = 1;
   s.x = static_cast<int16_t>(gloop.x - SPIT_BEHIND_PX);
   s.y = gloop.y;
   s.frame = s.first_frame;
   s.facing = gloop.facing;
-  s.hit_points = static_cast<int16_t>(SPIT_HIT_POINTS_STEP * difficulty());
-  s.state = OBJECT_ALIVE;
+  s.hit_points = static_cast<int16_t>(SPIT_HIT_POINTS_STEP * engine::level_difficulty());
+  s.state = engine::OBJECT_ALIVE;
   s.dx = static_cast<int16_t>(-SPIT_SPEED_STEP * gloop.facing);
-  if (gloop.state == OBJECT_ALIVE) sound("sf72");
+  if (gloop.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf72");
 }
 
 void update_gloop(int16_t slot) {
-  LevelState& l = level();
-  LevelObject& o = l.objects[slot];
+  engine::LevelState& l = engine::level();
+  engine::LevelObject& o = l.objects[slot];
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
-    if (random_percent() <= GLOOP_ENTRY_ABOVE) return;
-    o.x = static_cast<int16_t>(v.left + random_upto(static_cast<int16_t>(v.right - v.left)));
+    if (game::random_percent() <= GLOOP_ENTRY_ABOVE) return;
+    o.x = static_cast<int16_t>(v.left + game::random_upto(static_cast<int16_t>(v.right - v.left)));
     o.y = static_cast<int16_t>(v.bottom + 2);  // below the floor line
     o.timer = 0;
-    o.hit_points = static_cast<int16_t>(GLOOP_HIT_POINTS_STEP * difficulty());
+    o.hit_points = static_cast<int16_t>(GLOOP_HIT_POINTS_STEP * engine::level_difficulty());
     o.active = 1;
-    o.state = OBJECT_ALIVE;
+    o.state = engine::OBJECT_ALIVE;
     o.dx = -GLOOP_RISE_PX;
     o.facing = o.x > l.player.x ? 2 : -2;  // facing the player
     o.frame = o.first_frame;
@@ -161,7 +160,7 @@ void update_gloop(int16_t slot) {
   if (o.timer == 0) {
     // Rising (and, once its time is up, sinking back: its bottom never clears the line again).
     o.y = static_cast<int16_t>(o.y + o.dx);
-    if (o.y + frame_height(o) < v.bottom) o.timer = GLOOP_UP_FRAMES;
+    if (o.y + engine::frame_height(o) < v.bottom) o.timer = GLOOP_UP_FRAMES;
     return;
   }
   o.timer = static_cast<int16_t>(o.timer - 1);
@@ -178,45 +177,45 @@ void update_gloop(int16_t slot) {
       break;
     default: break;
   }
-  if (o.timer > 1) o.y = static_cast<int16_t>(v.bottom - frame_height(o));
+  if (o.timer > 1) o.y = static_cast<int16_t>(v.bottom - engine::frame_height(o));
 }
 
-void update_spit(LevelObject& o) {
+void update_spit(engine::LevelObject& o) {
   if (o.active) o.x = static_cast<int16_t>(o.x + o.dx);
 }
 
-void talk(LevelObject& boss) {
-  LevelState& l = level();
+void talk(engine::LevelObject& boss) {
+  engine::LevelState& l = engine::level();
   const char* library = l.config.object_library;
   auto show = [library](const char* picture) {
-    svc::kit_result = kit::pcx_show_library_image(library, picture, WORLD6_TALK_X, WORLD6_TALK_Y, 0);
+    svc::kit_result = kit::pcx_show_library_image(library, picture, TALK_X, TALK_Y, 0);
     svc::wait_key();
   };
   boss.dx = static_cast<int16_t>(boss.dx + 1);  // the talk counter
   if (boss.dx == 1) {
-    for (const char* picture : WORLD6_FIRST_TALK) show(picture);
+    for (const char* picture : FIRST_TALK) show(picture);
   } else if (boss.dx == 2) {
-    show(WORLD6_SECOND_TALK);
+    show(SECOND_TALK);
     boss.frame = BOSS_TALKING_IMAGE;
-    ProgressRecord& r = l.record;
+    game::ProgressRecord& r = l.record;
     r.has_screen_clear = 1;
     r.screen_clear_charge = 1;
-    r.stage_code = STAGE_WORLD6_END;
+    r.stage_code = game::STAGE_WORLD6_END;
     r.pod(11) = 1;
   } else {
-    show(WORLD6_THIRD_TALK);
+    show(THIRD_TALK);
     boss.hit_points = 0;
-    boss.state = PICKUP_EXIT;
+    boss.state = engine::PICKUP_EXIT;
   }
 }
 
 void update_boss(int16_t slot) {
-  LevelState& l = level();
-  LevelObject& o = l.objects[slot];
-  LevelObject* strike = slot < MAX_OBJECTS ? &l.objects[slot + 1] : nullptr;
+  engine::LevelState& l = engine::level();
+  engine::LevelObject& o = l.objects[slot];
+  engine::LevelObject* strike = slot < engine::MAX_OBJECTS ? &l.objects[slot + 1] : nullptr;
   if (!o.active) {
     o.active = 1;
-    o.state = OBJECT_ALIVE;
+    o.state = engine::OBJECT_ALIVE;
     o.hit_points = BOSS_HIT_POINTS;
     o.facing = 2;
     o.x = BOSS_X;
@@ -224,11 +223,11 @@ void update_boss(int16_t slot) {
     o.dy = 0;
     o.timer = 0;
     o.dx = 0;
-    o.y = static_cast<int16_t>(BOSS_FEET_ROW - frame_height(o));
+    o.y = static_cast<int16_t>(BOSS_FEET_ROW - engine::frame_height(o));
     return;
   }
-  if (o.state == PICKUP_EXIT) {
-    drop_pod_to_floor(o);
+  if (o.state == engine::PICKUP_EXIT) {
+    engine::drop_pod_to_floor(o);
     return;
   }
   if (o.state >= 4) return;
@@ -238,10 +237,10 @@ void update_boss(int16_t slot) {
     return;
   }
   // 1. The strike of her last frames is gone.
-  if (strike) free_object_slot(*strike);
+  if (strike) engine::free_object_slot(*strike);
   // 2. After the second talk: her voice, and the game stands still while it lasts.
-  if (o.frame == BOSS_TALKING_IMAGE) svc::play_sound_file(WORLD6_BOSS_SOUND);
-  // 3.
+  if (o.frame == BOSS_TALKING_IMAGE) svc::play_sound_file(BOSS_SOUND);
+  // 3. Her first frame again.
   o.frame = o.first_frame;
   // 4. The identify key with the player beside her.
   if (l.last_key == dos::SCAN_F5 && l.player.x > TALK_NEAR_X) talk(o);
@@ -250,7 +249,7 @@ void update_boss(int16_t slot) {
     o.timer = BOSS_STRIKE_FRAMES;
     o.frame = o.last_frame;
     strike->active = 1;
-    strike->state = OBJECT_ALIVE;
+    strike->state = engine::OBJECT_ALIVE;
     strike->hit_points = STRIKE_HIT_POINTS;
     strike->frame = strike->first_frame;
     strike->x = static_cast<int16_t>(o.x + STRIKE_START_DX);
@@ -258,15 +257,15 @@ void update_boss(int16_t slot) {
     strike->y = static_cast<int16_t>(o.y + STRIKE_START_DY);
   }
   // 6. She stands with her feet on row 120.
-  o.y = static_cast<int16_t>(BOSS_FEET_ROW - frame_height(o));
+  o.y = static_cast<int16_t>(BOSS_FEET_ROW - engine::frame_height(o));
 }
 
 // The strike sweeps down and to the left of her in three steps, and starts again.
 void update_boss_strike(int16_t slot) {
-  LevelState& l = level();
-  LevelObject& o = l.objects[slot];
+  engine::LevelState& l = engine::level();
+  engine::LevelObject& o = l.objects[slot];
   if (!o.active || slot < 2) return;
-  const LevelObject& boss = l.objects[slot - 1];
+  const engine::LevelObject& boss = l.objects[slot - 1];
   o.frame = static_cast<int16_t>(o.frame + 1);
   if (o.frame == 4) {
     o.x = static_cast<int16_t>(boss.x - 90);
@@ -283,22 +282,22 @@ void update_boss_strike(int16_t slot) {
 
 }  // namespace
 
-void update_world6_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case WORLD6_RIDER: update_rider(o); break;
-    case WORLD6_GLOOP: update_gloop(slot); break;
-    case WORLD6_SPIT: update_spit(o); break;
-    case WORLD6_BOSS: update_boss(slot); break;
-    case WORLD6_BOSS_STRIKE:
+    case RIDER: update_rider(o); break;
+    case GLOOP: update_gloop(slot); break;
+    case SPIT: update_spit(o); break;
+    case BOSS: update_boss(slot); break;
+    case BOSS_STRIKE:
       update_boss_strike(slot);
       return;  // never removed
     default: break;
   }
   // Whatever has left the screen is freed.
-  free_if_off_screen(o);
+  engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_world6_object); }
+}  // namespace zendrel
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(zendrel::update_object); }

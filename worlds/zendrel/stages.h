@@ -1,31 +1,134 @@
-// World 6's stages (stages.cpp implements world 6's run_world_stages): the stage tables and
-// each stage's configuration on its own (the level tables only, no screen, no images).
+// Zendrel's stages (stages.cpp runs them: engine::run_world_stages): the swamp, the parallax
+// stage and the witch's hut, each as its table, and the set-up of the two whose level writes
+// a table cannot hold (the level tables only, no screen, no images).
 #pragma once
 
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/stage_table.h"
+#include "worlds/zendrel/objects.h"
 
-namespace engine {
+namespace zendrel {
+
+constexpr const char* PARALLAX_LIBRARY = "./w6-lscp2.kvd";
+constexpr const char* PARALLAX_IMAGE = "w6-bk2.pcx";
+constexpr const char* BOSS_LIBRARY = "./w6-boss1.kvd";
+constexpr const char* BOSS_IMAGE = "w6-bk3.pcx";
 
 // The swamp's window inside the border (the parallax stage keeps it, wrap point and all).
-constexpr blit::Viewport WORLD6_SWAMP_WINDOW{
+constexpr blit::Viewport SWAMP_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 60};
+// The parallax stage's scroll margin, in the swamp's window.
+constexpr int16_t PARALLAX_SCROLL_MARGIN_PX = 10;
 // The witch's stage: no border, the picture fills the screen from row 25 down.
-constexpr blit::Viewport WORLD6_BOSS_WINDOW{
+constexpr blit::Viewport BOSS_WINDOW{
     .left = 1, .right = 315, .top = 25, .bottom = 199, .wrap_x = 1, .wrap_y = 25,
     .scroll_margin = 10};
 
 // The strips' rows: the swamp's three (strip 1 the nearest, at the bottom), the parallax
 // stage's two.
-constexpr int16_t WORLD6_SWAMP_STRIP_Y[] = {0, 123, 103, 90};
-constexpr int16_t WORLD6_PARALLAX_STRIP_Y[] = {0, 100, 123};
+inline constexpr int16_t SWAMP_STRIP_ROWS[] = {123, 103, 90};
+inline constexpr int16_t PARALLAX_STRIP_ROWS[] = {100, 123};
 
-void configure_world6_swamp();
-// What the swamp left stays: the window and its wrap point, the ground line, the strips'
-// places.
-void configure_world6_parallax();
-void configure_world6_boss();
+// The stages after the swamp end their demo by themselves after 300 frames.
+constexpr int16_t LATER_DEMO_FRAMES = 300;
 
-}  // namespace engine
+constexpr int16_t SWAMP_START_COLUMN = 2, SWAMP_LAST_COLUMN = 40;
+constexpr int16_t SWAMP_GOAL_STEP = 7;
+
+// One row of 41 rooms; the hero starts in column 2, the goal lies 7 x difficulty columns along.
+constexpr engine::RoomGrid swamp_rooms(int16_t difficulty) {
+  return {.column = SWAMP_START_COLUMN,
+          .row = 0,
+          .last_column = SWAMP_LAST_COLUMN,
+          .last_row = 0,
+          .goal_column = static_cast<int16_t>(SWAMP_GOAL_STEP * difficulty),
+          .goal_row = 0};
+}
+
+// Riders, a gloop and its spit, their timers at rest; every slot free first.
+inline constexpr engine::ObjectRow SWAMP_OBJECTS[] = {
+    {.first_slot = 1, .kind = RIDER, .first_frame = 5, .last_frame = 8,
+     .info_image = "flathead.pcx", .timer = 0},
+    {.first_slot = 2, .kind = GLOOP, .first_frame = 1, .last_frame = 4,
+     .info_image = "gloop.pcx", .timer = 0},
+    {.first_slot = 3, .kind = SPIT, .first_frame = 9, .last_frame = 9, .timer = 0},
+};
+// The floor drains the hero's energy; the platforms enter on rows 162..166.
+inline constexpr engine::StageTable SWAMP{
+    .sets = {.landscape_library = "./w6-lscp1.kvd",
+             .background_image = "w6-bk1.pcx",
+             .scenery_prefix = "flscp",
+             .scenery_images = 2,
+             .scenery_count = 8,
+             .background_prefix = "blscp",
+             .background_images = 3,
+             .background_count = 3,
+             .object_library = "./w6-enem1.kvd",
+             .object_prefix = "enem",
+             .object_frames = 9,
+             .object_count = 3},
+    .ground_line = 1,
+    .floor_safe = 0,
+    .start = engine::LANDSCAPE_START,
+    .rooms_for_difficulty = swamp_rooms,
+    .window = SWAMP_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 5, .base = 162},
+    .strip_rows = SWAMP_STRIP_ROWS,
+    .free_object_slots = true,
+    .objects = SWAMP_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_IMAGE,
+    .bomb_cleared = true,
+};
+
+// Five rooms walked to the left: the stage starts beyond its last column, so the view never
+// scrolls right there.
+constexpr engine::RoomGrid PARALLAX_ROOMS{.column = 25, .row = 0, .last_column = 11,
+                                          .last_row = 0, .goal_column = 20, .goal_row = 0};
+// No platforms, no creatures; the ground line stays set, the floor is safe here and the strips
+// follow the arrow keys. The strips' places (active and x) go on from the swamp's.
+inline constexpr engine::StageTable PARALLAX_STAGE{
+    .sets = {.landscape_library = PARALLAX_LIBRARY,
+             .background_image = PARALLAX_IMAGE,
+             .background_prefix = "blscp",
+             .background_images = 2,
+             .background_count = 2},
+    .floor_safe = 1,
+    .start = engine::PlayerStart{.x = 135, .y = 80, .jump_height = 7},
+    .rooms = PARALLAX_ROOMS,
+    .strip_rows = PARALLAX_STRIP_ROWS,
+    .demo_length = LATER_DEMO_FRAMES,
+};
+
+// Both slots free (state 0 and 1 hit point too: a slot the swamp left at 0 hit points would
+// show a pick-up for a frame), with their kinds and frames and no description, so the identify
+// key finds nothing.
+inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
+    {.first_slot = 1, .kind = BOSS, .first_frame = 1, .last_frame = 2},
+    {.first_slot = 2, .kind = BOSS_STRIKE, .first_frame = 3, .last_frame = 5},
+};
+// No ground line; the floor stays safe.
+inline constexpr engine::StageTable BOSS_STAGE{
+    .sets = {.landscape_library = BOSS_LIBRARY,
+             .background_image = BOSS_IMAGE,
+             .object_library = BOSS_LIBRARY,
+             .object_prefix = "wit",
+             .object_frames = 6,
+             .object_count = 2},
+    .ground_line = 0,
+    .start = engine::ONE_ROOM_START,
+    .rooms = engine::ONE_ROOM,
+    .window = BOSS_WINDOW,
+    .free_object_slots = true,
+    .objects = BOSS_OBJECTS,
+    .demo_length = LATER_DEMO_FRAMES,
+};
+
+// The swamp's table, then every platform slot freed.
+void set_up_swamp();
+// The parallax stage's table, then its scroll margin in the window the swamp left.
+void set_up_parallax_stage();
+
+}  // namespace zendrel

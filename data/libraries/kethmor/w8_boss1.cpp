@@ -109,6 +109,8 @@ Canvas spit(bool aimed) {
 }
 
 std::vector<datagen::NamedPicture> w8_boss1() {
+  // Kethmor has no palette of its own: it borrows the level family's base palette (the
+  // border's, data/palettes/level/), which every picture of its stages carries.
   const datagen::Palette p = level::base_palette();
   return {datagen::picture("w8-bk3.pcx", canyon(), p),
           datagen::picture("flscp1.pcx", ledge(), p),

@@ -1,4 +1,4 @@
-// World 8's part of "endmsg.kvd": its end picture "w8-end.pcx", a page of the ship's log over
+// Kethmor's part of "endmsg.kvd": its end picture "w8-end.pcx", a page of the ship's log over
 // the desert world seen from orbit.
 #include <cmath>
 
@@ -41,6 +41,8 @@ Canvas w8_end_page() {
 }
 
 std::vector<datagen::NamedPicture> w8_end() {
+  // Kethmor has no palette of its own: its end picture too borrows the level family's base
+  // palette (data/palettes/level/).
   return {datagen::picture("w8-end.pcx", w8_end_page(), level::base_palette())};
 }
 

@@ -1,4 +1,4 @@
-// "w8-enem1.kvd": world 8's leaper, a spined desert hopper facing left as stored, drawn under
+// "w8-enem1.kvd": Kethmor's leaper, a spined desert hopper facing left as stored, drawn under
 // the border's palette: "enem1.pcx" crouched on the floor, "enem2.pcx" in the leap, stretched
 // out upward. Both frames have one size.
 #include "data/gen/paint.h"
@@ -48,6 +48,8 @@ Canvas hopper(bool leaping) {
 }
 
 std::vector<datagen::NamedPicture> w8_enem1() {
+  // Kethmor has no palette of its own: it borrows the level family's base palette (the
+  // border's, data/palettes/level/), which every picture of its stages carries.
   const datagen::Palette p = level::base_palette();
   return {datagen::sprite_picture("enem1.pcx", hopper(false), p, level::OUTLINE),
           datagen::sprite_picture("enem2.pcx", hopper(true), p, level::OUTLINE)};

@@ -1,4 +1,4 @@
-// "w8-lscp1.kvd": world 8's landscape, a red desert under a pale sun, drawn under the border's
+// "w8-lscp1.kvd": Kethmor's landscape, a red desert under a pale sun, drawn under the border's
 // palette (the general ranges of brdr1.pcx, which the landscape stage takes its palette from).
 // "w8-bk1.pcx" is the whole screen; the stage draws only its rows 30..134 (down to the near
 // strip's top), turned round the wrap point, so its columns repeat every 260 from column 30.
@@ -92,6 +92,8 @@ Canvas far_ridges() {
 }
 
 std::vector<datagen::NamedPicture> w8_lscp1() {
+  // Kethmor has no palette of its own: it borrows the level family's base palette (the
+  // border's, data/palettes/level/), which every picture of its stages carries.
   const datagen::Palette p = level::base_palette();
   return {datagen::picture("w8-bk1.pcx", desert_sky(), p), datagen::picture("blscp1.pcx", near_ground(), p),
           datagen::picture("blscp2.pcx", dunes(), p), datagen::picture("blscp3.pcx", far_ridges(), p)};

@@ -1,4 +1,4 @@
-// World 8's part of "msgs.kvd": the description of its snake (its leapers have none).
+// Kethmor's part of "msgs.kvd": the description of its snake (its leapers have none).
 #include "data/libraries/level/msgs.h"
 
 namespace {

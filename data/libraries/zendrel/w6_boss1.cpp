@@ -1,4 +1,4 @@
-// "w6-boss1.kvd": the witch's stage under her own palette (world6::witch).
+// "w6-boss1.kvd": the witch's stage under her own palette (zendrel::witch).
 //   w6-bk3.pcx     the whole screen: the steel strip with the bar tracks in rows 0..24, below
 //                  it her hut in the bog, timbers, a hearth, candles, and the stump she stands
 //                  on with its top at row 120
@@ -20,13 +20,13 @@
 #include "data/gen/sprite.h"
 #include "data/gen/text.h"
 #include "data/libraries/level/misc.h"
-#include "data/palettes/zendrel/world6.h"
+#include "data/palettes/zendrel/palette.h"
 
 namespace {
 
 using datagen::Canvas;
 using datagen::bias;
-namespace witch = world6::witch;
+namespace witch = zendrel::witch;
 
 constexpr int STRIP_ROWS = 25, FLOOR_TOP = 186, STUMP_TOP = 120;
 

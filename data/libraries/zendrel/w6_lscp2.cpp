@@ -1,5 +1,5 @@
 // "w6-lscp2.kvd": the marsh at moonrise, the stage the arrow keys move, under its own palette
-// (world6::marsh). "w6-bk2.pcx": the night sky with the moon and its haze over far hills, one
+// (zendrel::marsh). "w6-bk2.pcx": the night sky with the moon and its haze over far hills, one
 // tile of 260 columns from x 30, shown in rows 30..125; its rows 100..169 carry the strips at
 // rest. The two strips are keyed loops (a picture w wide repeats every w - 2 columns):
 //   blscp1 (y 100, 30 rows, 264 wide): tall reeds and rushes against the sky
@@ -14,12 +14,12 @@
 #include "data/gen/paint.h"
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
-#include "data/palettes/zendrel/world6.h"
+#include "data/palettes/zendrel/palette.h"
 
 namespace {
 
 using datagen::Canvas;
-namespace marsh = world6::marsh;
+namespace marsh = zendrel::marsh;
 
 constexpr double TWO_PI = 6.283185307179586;
 constexpr int STRIP_Y[] = {0, 100, 123};

@@ -1,4 +1,4 @@
-// World 6's part of "msgs.kvd": the descriptions of its swamp creatures.
+// Zendrel's part of "msgs.kvd": the descriptions of its swamp creatures.
 #include "data/libraries/level/msgs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// World 8's snake: "sf15", its spit, a sharp hiss ending in a wet spatter.
+// Kethmor's snake: "sf15", its spit, a sharp hiss ending in a wet spatter.
 #include <cmath>
 
 #include "data/gen/recipes.h"

@@ -1,4 +1,4 @@
-// World 6's sounds: "sf72" the gloop's spit (a wet splat), "sf65" the flathead's croak. (The
+// Zendrel's sounds: "sf72" the gloop's spit (a wet splat), "sf65" the flathead's croak. (The
 // witch's voice after her second talk, "sf87", is the closing line the credits speak too: see
 // sounds/credits/.)
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "data/palettes/zendrel/world6.h"
+#include "data/palettes/zendrel/palette.h"
 
-namespace world6 {
+namespace zendrel {
 
 using level::WorldRange;
 using level::world_ramp;
@@ -58,4 +58,4 @@ datagen::Palette palette() {
 }
 }  // namespace witch
 
-}  // namespace world6
+}  // namespace zendrel

@@ -1,4 +1,4 @@
-// World 6's palettes (the swamp world). The swamp stage is drawn under the border's palette, so
+// Zendrel's palettes (the swamp world). The swamp stage is drawn under the border's palette, so
 // its landscape, strips, platforms and creatures use the general world ranges of
 // level::base_palette (water, foliage, bark, earth, stone, dusk). The parallax stage brings
 // its own in "w6-bk2.pcx" (a marsh at moonrise), the witch's stage its own in "w6-bk3.pcx"
@@ -8,7 +8,7 @@
 
 #include "data/palettes/level/level.h"
 
-namespace world6 {
+namespace zendrel {
 
 using datagen::Ramp;
 
@@ -35,4 +35,4 @@ const Ramp& hair();   // WORLD_I: grey
 datagen::Palette palette();
 }  // namespace witch
 
-}  // namespace world6
+}  // namespace zendrel
