@@ -15,7 +15,7 @@
 #include "data/gen/rig.h"
 #include "data/gen/sprite.h"
 #include "data/libraries/level/misc.h"
-#include "data/palettes/quesdale/world3.h"
+#include "data/palettes/quesdale/palette.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ constexpr int STRIP_ROWS = 35, FLOOR_TOP = 184;
 
 void icicle(Canvas& c, double x, int top, double length, double width) {
   const std::vector<Point> spike{{x - width, double(top)}, {x + width, double(top)}, {x + 0.3, top + length}};
-  datagen::shaded_polygon(c, spike, world3::ice(), 1.2, bias(-0.1));
+  datagen::shaded_polygon(c, spike, quesdale::ice(), 1.2, bias(-0.1));
 }
 
 void crystal_cluster(Canvas& c, double x, double base, double height, datagen::Rng& rng) {
@@ -41,7 +41,7 @@ void crystal_cluster(Canvas& c, double x, double base, double height, datagen::R
     const double lean = rng.uniform(-3, 3);
     datagen::shaded_polygon(c, {{cx - w, base}, {cx - w * 0.7 + lean, base - h * 0.8}, {cx + lean, base - h},
                                 {cx + w * 0.7 + lean, base - h * 0.8}, {cx + w, base}},
-                            world3::crystal(), 2.0, bias(-0.05));
+                            quesdale::crystal(), 2.0, bias(-0.05));
   }
 }
 
@@ -54,8 +54,8 @@ Canvas cavern() {
     for (int x = 0; x < 320; ++x) {
       const double light = 0.35 * std::exp(-std::pow((x - 170) / 120.0, 2)) * (1 - (y - 35) / 300.0);
       const double n = stone.value(x, y);
-      uint8_t colour = datagen::ramp_pick(world3::rock(), 0.12 + 0.45 * n + light, x, y);
-      if (n > 0.64) colour = datagen::ramp_pick(world3::ice(), 0.06 + (n - 0.64) * 1.5 + light * 0.3, x, y);  // sheets of ice
+      uint8_t colour = datagen::ramp_pick(quesdale::rock(), 0.12 + 0.45 * n + light, x, y);
+      if (n > 0.64) colour = datagen::ramp_pick(quesdale::ice(), 0.06 + (n - 0.64) * 1.5 + light * 0.3, x, y);  // sheets of ice
       c.set(x, y, colour);
     }
   datagen::Rng rng(0x3B2);
@@ -66,9 +66,9 @@ Canvas cavern() {
       const double depth = (y - FLOOR_TOP) / double(200 - FLOOR_TOP);
       double level = 0.75 - 0.35 * depth + 0.06 * std::sin(x * 0.05 + y * 0.7);
       if ((x * 7 + y * 13) % 53 == 0) level += 0.2;
-      c.set(x, y, datagen::ramp_pick(world3::ice(), level, x, y));
+      c.set(x, y, datagen::ramp_pick(quesdale::ice(), level, x, y));
     }
-  c.fill_rect(0, FLOOR_TOP, 320, 1, world3::ice()[14]);
+  c.fill_rect(0, FLOOR_TOP, 320, 1, quesdale::ice()[14]);
   // Icicles hanging from the cavern roof, just under the strip.
   for (int x = 8; x < 316; x += rng.range(9, 17)) icicle(c, x, STRIP_ROWS, rng.uniform(8, 26), rng.uniform(2.0, 3.5));
   c.fill_rect(0, STRIP_ROWS, 320, 1, level::OUTLINE);
@@ -96,7 +96,7 @@ struct Golem {
 };
 
 void draw_golem(Canvas& c, const Golem& g) {
-  const auto& ice = world3::crystal();
+  const auto& ice = quesdale::crystal();
   // Back arm and leg, the body, the front leg, the head, the front arm.
   datagen::draw_limb(c, {g.back_shoulder, g.back_elbow, g.back_fist}, {5.0, 4.2, 4.0}, ice, limb_shade(Side::BACK));
   datagen::shaded_ellipse(c, g.back_fist.x, g.back_fist.y, 5.6, 5.0, ice, bias(-0.15));
@@ -118,7 +118,7 @@ void draw_golem(Canvas& c, const Golem& g) {
   c.line(static_cast<int>(c0.x - 8), static_cast<int>(c0.y + 3), static_cast<int>(c0.x - 5), static_cast<int>(c0.y + 12), ice[4]);
   // Shards of ice standing out of its back and shoulders.
   for (const auto& [x, y, h] : {std::tuple{c0.x + 8, c0.y - 14, 9.0}, {c0.x + 15, c0.y - 8, 7.0}, {c0.x - 12, c0.y - 12, 6.0}})
-    datagen::shaded_polygon(c, {{x - 2.5, y + 2}, {x + 1, y - h}, {x + 3, y + 2}}, world3::ice(), 1.0, bias(0.1));
+    datagen::shaded_polygon(c, {{x - 2.5, y + 2}, {x + 1, y - h}, {x + 3, y + 2}}, quesdale::ice(), 1.0, bias(0.1));
   datagen::shaded_limb(c, {c0.x - 4, c0.y + 18}, g.front_foot, 6.0, 5.2, ice);
   datagen::shaded_polygon(c, {{g.front_foot.x - 7, g.front_foot.y + 3}, {g.front_foot.x - 5, g.front_foot.y - 4},
                               {g.front_foot.x + 5, g.front_foot.y - 4}, {g.front_foot.x + 6, g.front_foot.y + 3}},
@@ -128,7 +128,7 @@ void draw_golem(Canvas& c, const Golem& g) {
                           ice, 2.0, bias(0.08));
   // Deep-set eyes glowing, and the mouth (open when it roars).
   for (double ex : {g.head.x - 5.0, g.head.x - 1.0}) {
-    datagen::radial_glow(c, ex, g.head.y - 1, 1.8, world3::tint(), g.eye_glow + 0.2, g.eye_glow - 0.3, false);
+    datagen::radial_glow(c, ex, g.head.y - 1, 1.8, quesdale::tint(), g.eye_glow + 0.2, g.eye_glow - 0.3, false);
     c.set(static_cast<int>(ex), static_cast<int>(g.head.y - 1), level::TEXT);
   }
   if (g.mouth_open) c.fill_rect(static_cast<int>(g.head.x) - 6, static_cast<int>(g.head.y) + 3, 5, 3, level::OUTLINE);
@@ -139,7 +139,7 @@ void draw_golem(Canvas& c, const Golem& g) {
     datagen::Rng rng(0x1CE);
     for (int i = 0; i < 7; ++i) {
       const double x = rng.uniform(7, 32), y = rng.uniform(60, 72), r = rng.uniform(1.5, 2.8);
-      datagen::shaded_polygon(c, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, world3::ice(), 1.0, bias(0.2));
+      datagen::shaded_polygon(c, {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}}, quesdale::ice(), 1.0, bias(0.2));
     }
   }
 }
@@ -221,7 +221,7 @@ Canvas golem(int n) {
 }
 
 std::vector<datagen::NamedPicture> w3_boss() {
-  const datagen::Palette p = world3::palette();
+  const datagen::Palette p = quesdale::palette();
   std::vector<datagen::NamedPicture> out{datagen::picture("w3-bkb.pcx", cavern(), p)};
   for (int n = 1; n <= 11; ++n)
     out.push_back(datagen::sprite_picture(datagen::numbered_name("icem", n), golem(n), p, level::OUTLINE));

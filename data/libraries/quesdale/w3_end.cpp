@@ -7,14 +7,14 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/libraries/level/endmsg.h"
-#include "data/palettes/quesdale/world3.h"
+#include "data/palettes/quesdale/palette.h"
 
 namespace {
 
 using datagen::Canvas;
 
 void starfield(Canvas& c, uint64_t seed) {
-  datagen::gradient_rect(c, 0, 0, c.width(), c.height(), world3::night(), 0.05, 0.35);
+  datagen::gradient_rect(c, 0, 0, c.width(), c.height(), quesdale::night(), 0.05, 0.35);
   datagen::Rng rng(seed);
   for (int i = 0; i < 220; ++i) {
     const int b = rng.range(0, 9);
@@ -28,13 +28,13 @@ void planet(Canvas& c, double cx, double cy, double r) {
     for (int x = static_cast<int>(cx - r) - 3; x <= static_cast<int>(cx + r) + 3; ++x) {
       const double u = (x + 0.5 - cx) / r, v = (y + 0.5 - cy) / r, d2 = u * u + v * v;
       if (d2 > 1.0) {
-        if (d2 < 1.12 && u - v < 0.4) c.set(x, y, datagen::ramp_pick(world3::aurora(), 0.7 - (d2 - 1) * 5, x, y));
+        if (d2 < 1.12 && u - v < 0.4) c.set(x, y, datagen::ramp_pick(quesdale::aurora(), 0.7 - (d2 - 1) * 5, x, y));
         continue;
       }
       const double z = std::sqrt(1 - d2);
       const double lit = std::max(0.0, -0.6 * u - 0.45 * v + 0.65 * z);
       const double bands = 0.12 * std::sin(v * 14 + std::sin(u * 5) * 1.5);
-      c.set(x, y, datagen::ramp_pick(world3::ice(), 0.05 + lit * 0.95 + bands, x, y));
+      c.set(x, y, datagen::ramp_pick(quesdale::ice(), 0.05 + lit * 0.95 + bands, x, y));
     }
 }
 
@@ -50,7 +50,7 @@ Canvas w3_end_page() {
 }
 
 std::vector<datagen::NamedPicture> w3_end() {
-  return {datagen::picture("w3-end.pcx", w3_end_page(), world3::palette())};
+  return {datagen::picture("w3-end.pcx", w3_end_page(), quesdale::palette())};
 }
 
 KVD_LIBRARY_PART("endmsg.kvd", datagen::part_of_world(3), w3_end);

@@ -13,7 +13,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rig.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/quesdale/world3.h"
+#include "data/palettes/quesdale/palette.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ using datagen::limb_shade;
 
 Canvas rider() {
   Canvas c(30, 20);
-  const auto& sh = world3::shell();
+  const auto& sh = quesdale::shell();
   // Legs under the shell, then the shell, the eyes on stalks (to the left, its front), claws.
   for (int i = 0; i < 3; ++i) {
     shaded_limb(c, {10.0 + i * 4, 13}, {7.0 + i * 4.5, 18.5}, 1.2, 0.9, sh, bias(-0.2));
@@ -72,24 +72,24 @@ struct Thrower {
 
 void draw_thrower_body(Canvas& c, Thrower t) {
   datagen::shift(t, THROWER_SHIFT, 0);
-  const auto& fur = world3::fur();
+  const auto& fur = quesdale::fur();
   const Point shoulder_back{t.body.x + 5, t.body.y - 7}, shoulder_front{t.body.x - 4, t.body.y - 7};
   // Back arm and leg first, darker.
   draw_limb(c, {shoulder_back, t.back_elbow, t.back_hand}, {3.0, 2.6, 2.4}, fur, limb_shade(Side::BACK));
   shaded_limb(c, {t.body.x + 3, t.body.y + 8}, t.back_foot, 3.4, 2.8, fur, limb_shade(Side::BACK));
-  shaded_ellipse(c, t.back_foot.x - 1, t.back_foot.y - 0.5, 3.4, 1.7, world3::rock(), bias(-0.1));
+  shaded_ellipse(c, t.back_foot.x - 1, t.back_foot.y - 0.5, 3.4, 1.7, quesdale::rock(), bias(-0.1));
   if (t.chunk_in_hand)
     shaded_polygon(c, {{t.back_hand.x - 3.5, t.back_hand.y - 4}, {t.back_hand.x + 3, t.back_hand.y - 5},
                        {t.back_hand.x + 4, t.back_hand.y + 1}, {t.back_hand.x - 3, t.back_hand.y + 2}},
-                   world3::ice(), 1.5, bias(0.15));
+                   quesdale::ice(), 1.5, bias(0.15));
   // The hunched body, the front leg, the head with its dark face looking left.
   shaded_ellipse(c, t.body.x, t.body.y, 8.5, 11, fur);
   shaded_limb(c, {t.body.x - 3, t.body.y + 8}, t.front_foot, 3.6, 3.0, fur);
-  shaded_ellipse(c, t.front_foot.x - 1.5, t.front_foot.y - 0.5, 3.6, 1.7, world3::rock(), bias(0.05));
+  shaded_ellipse(c, t.front_foot.x - 1.5, t.front_foot.y - 0.5, 3.6, 1.7, quesdale::rock(), bias(0.05));
   shaded_ellipse(c, t.head.x, t.head.y, 5.6, 5.4, fur, bias(0.05));
-  shaded_ellipse(c, t.head.x - 2.5, t.head.y + 1.2, 2.9, 2.6, world3::rock(), bias(0.1));
-  c.set(static_cast<int>(t.head.x) - 4, static_cast<int>(t.head.y), world3::tint()[2]);
-  c.set(static_cast<int>(t.head.x) - 2, static_cast<int>(t.head.y), world3::tint()[2]);
+  shaded_ellipse(c, t.head.x - 2.5, t.head.y + 1.2, 2.9, 2.6, quesdale::rock(), bias(0.1));
+  c.set(static_cast<int>(t.head.x) - 4, static_cast<int>(t.head.y), quesdale::tint()[2]);
+  c.set(static_cast<int>(t.head.x) - 2, static_cast<int>(t.head.y), quesdale::tint()[2]);
   c.line(static_cast<int>(t.head.x) - 4, static_cast<int>(t.head.y) + 3, static_cast<int>(t.head.x) - 2,
          static_cast<int>(t.head.y) + 3, level::OUTLINE);
   // The front arm over everything.
@@ -97,7 +97,7 @@ void draw_thrower_body(Canvas& c, Thrower t) {
   if (t.flying.x > 0)
     shaded_polygon(c, {{t.flying.x - 3, t.flying.y - 3}, {t.flying.x + 3, t.flying.y - 3.5},
                        {t.flying.x + 3.5, t.flying.y + 2}, {t.flying.x - 2.5, t.flying.y + 2.5}},
-                   world3::ice(), 1.5, bias(0.15));
+                   quesdale::ice(), 1.5, bias(0.15));
 }
 
 Canvas thrower_walk(int step) {  // 0..3
@@ -173,7 +173,7 @@ constexpr int CAT_W = 40, CAT_H = 24, CAT_CLEAR_ROWS = 4;
 
 Canvas leaper(bool leaping) {
   Canvas c(CAT_W, CAT_H);
-  const auto& fur = world3::cat();
+  const auto& fur = quesdale::cat();
   const double ground = CAT_H - CAT_CLEAR_ROWS - 1.5;
   if (!leaping) {
     // Crouched low, tail up behind, eyes on its prey.
@@ -186,9 +186,9 @@ Canvas leaper(bool leaping) {
     shaded_ellipse(c, 10, 11, 4.8, 4.2, fur, bias(0.05));
     shaded_polygon(c, {{7, 8}, {8, 3.5}, {10.5, 7.5}}, fur, 1.0);
     shaded_polygon(c, {{11, 7.5}, {13, 3}, {14, 8.5}}, fur, 1.0, bias(-0.1));
-    c.set(8, 10, world3::ice()[14]);
+    c.set(8, 10, quesdale::ice()[14]);
     c.set(7, 10, level::OUTLINE);
-    c.set(6, 13, world3::tint()[1]);
+    c.set(6, 13, quesdale::tint()[1]);
   } else {
     // Stretched out in the air, forelegs reaching.
     shaded_limb(c, {30, 9}, {35, 10.5}, 1.5, 1.1, fur, bias(-0.1));
@@ -200,9 +200,9 @@ Canvas leaper(bool leaping) {
     shaded_ellipse(c, 10, 6.5, 4.6, 3.9, fur, bias(0.05));
     shaded_polygon(c, {{8, 4}, {9, 0.5}, {11, 3.5}}, fur, 1.0);
     shaded_polygon(c, {{11.5, 3.5}, {14, 0.5}, {14.5, 4.5}}, fur, 1.0, bias(-0.1));
-    c.set(7, 6, world3::ice()[14]);
+    c.set(7, 6, quesdale::ice()[14]);
     c.set(6, 6, level::OUTLINE);
-    c.line(5, 9, 8, 9, world3::tint()[1]);
+    c.line(5, 9, 8, 9, quesdale::tint()[1]);
   }
   return c;
 }
@@ -229,7 +229,7 @@ Canvas jets_pickup() {
 }
 
 std::vector<datagen::NamedPicture> w3_enem1() {
-  const datagen::Palette p = world3::palette();
+  const datagen::Palette p = quesdale::palette();
   std::vector<datagen::NamedPicture> out;
   auto sprite = [&](int n, const Canvas& c) {
     out.push_back(datagen::sprite_picture(datagen::numbered_name("enem", n), c, p, level::OUTLINE));

@@ -11,7 +11,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/palettes/quesdale/world3.h"
+#include "data/palettes/quesdale/palette.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ Canvas sky_tile() {
     for (int u = 0; u < TILE_W; ++u) {
       const double a = TWO_PI * u / TILE_W;
       double level = 0.30 + 0.45 * (haze.value(u, v) - 0.5) + 0.08 * std::cos(TWO_PI * v / TILE_H);
-      uint8_t colour = datagen::ramp_pick(world3::night(), level, u, v);
+      uint8_t colour = datagen::ramp_pick(quesdale::night(), level, u, v);
       // Two aurora veils winding round the sky, hung with vertical streaks.
       const double green_line = 48 + 16 * std::sin(a + 0.6) + 7 * std::sin(3 * a + 1.9);
       const double violet_line = green_line + 70 + 9 * std::sin(2 * a + 0.3);
@@ -48,8 +48,8 @@ Canvas sky_tile() {
       const double g = veil(dg, 18) * streak, vi = veil(dv, 12) * streak * 0.7;
       // Thin veils show the sky through them: the dither decides pixel by pixel.
       const double through = datagen::dither_threshold(u, v);
-      if (g > 0.14 + 0.4 * through) colour = datagen::ramp_pick(world3::aurora(), g * 0.8, u, v);
-      else if (vi > 0.16 + 0.4 * through) colour = datagen::ramp_pick(world3::veil(), vi * 0.75, u, v);
+      if (g > 0.14 + 0.4 * through) colour = datagen::ramp_pick(quesdale::aurora(), g * 0.8, u, v);
+      else if (vi > 0.16 + 0.4 * through) colour = datagen::ramp_pick(quesdale::veil(), vi * 0.75, u, v);
       t.set(u, v, colour);
     }
   // Far floes drifting in the dark, low and dim so the near ones stand out.
@@ -62,7 +62,7 @@ Canvas sky_tile() {
       for (int u = 0; u < TILE_W; ++u) {
         const double du = wrapped(u + 0.5, cu, TILE_W) / rx, dv = wrapped(v + 0.5, cv, TILE_H);
         if (std::fabs(du) > 1.0 || dv < 0 || dv > depth * (1 - du * du) * (0.8 + 0.2 * std::sin(u * 1.3))) continue;
-        t.set(u, v, dv < 1 ? world3::ice()[4] : datagen::ramp_pick(world3::ice(), 0.14 - 0.1 * dv / depth, u, v));
+        t.set(u, v, dv < 1 ? quesdale::ice()[4] : datagen::ramp_pick(quesdale::ice(), 0.14 - 0.1 * dv / depth, u, v));
       }
   }
   // Stars, some with a small cross of light.
@@ -105,19 +105,19 @@ Canvas floe(int width, int height, uint64_t seed) {
       if (y < top + 5 && !(end && y == top)) {
         // The top: snow, lit from above, darker toward its front edge.
         const double level = 0.95 - 0.08 * (y - top) + 0.05 * std::sin(x * 0.7);
-        c.set(x, y, datagen::ramp_pick(world3::ice(), level, x, y));
+        c.set(x, y, datagen::ramp_pick(quesdale::ice(), level, x, y));
       } else if (y >= top + 5) {
         const double depth = (y - top - 5) / double(height - top - 5);
         const double side = 0.12 * std::sin(x * 0.31 + seed);
-        c.set(x, y, datagen::ramp_pick(world3::ice(), 0.62 - 0.45 * depth + side, x, y));
+        c.set(x, y, datagen::ramp_pick(quesdale::ice(), 0.62 - 0.45 * depth + side, x, y));
       }
     }
   // The lip where the snow meets the ice, and a few cracks running down the face.
-  for (int x = left + 1; x < right; ++x) c.set(x, top + 5, world3::ice()[6]);
+  for (int x = left + 1; x < right; ++x) c.set(x, top + 5, quesdale::ice()[6]);
   for (int i = 0; i < width / 16; ++i) {
     int x = rng.range(left + 4, right - 4);
     for (int y = top + 6; y < bottom[x] - 1; ++y) {
-      c.set(x, y, world3::ice()[3]);
+      c.set(x, y, quesdale::ice()[3]);
       if (rng.chance(0.3)) x += rng.chance(0.5) ? 1 : -1;
     }
   }
@@ -126,7 +126,7 @@ Canvas floe(int width, int height, uint64_t seed) {
 }
 
 std::vector<datagen::NamedPicture> w3_lscp() {
-  const datagen::Palette p = world3::palette();
+  const datagen::Palette p = quesdale::palette();
   return {datagen::picture("w3-bk1.pcx", landscape(), p),
           datagen::picture("sprite1.pcx", floe(64, 20, 31), p),
           datagen::picture("sprite2.pcx", floe(84, 24, 32), p),

@@ -1,11 +1,11 @@
-// World 3's palette (the ice world): the level family's common part with the world's ranges
+// Quesdale's palette (the ice world): the level family's common part with the world's ranges
 // filled with ice, aurora and night sky, and the creatures' own ramps. The landscape, the boss
 // background and every world-3 sprite carry it.
 #pragma once
 
 #include "data/palettes/level/level.h"
 
-namespace world3 {
+namespace quesdale {
 
 using datagen::Ramp;
 
@@ -23,4 +23,4 @@ const Ramp& tint();    // WORLD_E: pink tints (eyes, mouths)
 
 datagen::Palette palette();
 
-}  // namespace world3
+}  // namespace quesdale

@@ -1,6 +1,6 @@
-#include "data/palettes/quesdale/world3.h"
+#include "data/palettes/quesdale/palette.h"
 
-namespace world3 {
+namespace quesdale {
 
 using level::WorldRange;
 using level::world_ramp;
@@ -34,4 +34,4 @@ datagen::Palette palette() {
   });
 }
 
-}  // namespace world3
+}  // namespace quesdale
