@@ -1,4 +1,4 @@
-// What the in-process tests of a single-row level world share (worlds 5 and 8): the engine
+// What the in-process tests of a single-row level world share (Lumorra, Kethmor): the engine
 // fixture (a private virtual-clock machine, a scratch current directory, a fresh level state)
 // with the program's sample files and the libraries its stages read copied from the built
 // game directory, the samples loaded, and keys typed into the BIOS buffer.

@@ -1,4 +1,4 @@
-// World 5's creatures and boss in this process with the game's own pictures: the goal room by
+// Lumorra's creatures and boss in this process with the game's own pictures: the goal room by
 // difficulty, the lurker's snap, the boss's hit points, drop, attack and spit, its death with
 // the rewards, the spit that bursts at once, the thread that gives the jets, and the removal of
 // what leaves the screen.
@@ -33,29 +33,29 @@ LevelObject live(int16_t kind, int16_t first, int16_t last, int16_t x, int16_t y
   return o;
 }
 
-class World5Test : public world_test::LevelWorldTest {
+class LumorraObjectsTest : public world_test::LevelWorldTest {
  protected:
-  World5Test()
+  LumorraObjectsTest()
       : LevelWorldTest(engine::LevelProgram::LUMORRA, {"w5-lscp.kvd", "w5-enem1.kvd", "w5-boss1.kvd"}) {}
   void load_landscape() {
-    engine::configure_world5_landscape();
+    engine::configure_stage(lumorra::LANDSCAPE);
     engine::load_stage_images();
   }
   // As the program reaches it: after the landscape's configuration (the image extension stays).
   void load_boss() {
-    engine::configure_world5_landscape();
-    engine::configure_world5_boss();
+    engine::configure_stage(lumorra::LANDSCAPE);
+    lumorra::set_up_boss_stage();
     engine::load_stage_images();
   }
   // One frame of one slot: its behaviour, then the contact step.
   static void frame_of(int16_t slot) {
     level().current_object = slot;
-    engine::update_world5_object(slot);
+    lumorra::update_object(slot);
     engine::handle_object_contact_and_drops();
   }
 };
 
-TEST_F(World5Test, TheGoalRoomLiesFurtherRightTheHigherTheDifficulty) {
+TEST_F(LumorraObjectsTest, TheGoalRoomLiesFurtherRightTheHigherTheDifficulty) {
   struct Case {
     int16_t stored_difficulty, goal_column;
   };
@@ -63,7 +63,7 @@ TEST_F(World5Test, TheGoalRoomLiesFurtherRightTheHigherTheDifficulty) {
   for (const Case c : std::vector<Case>{{1, 15}, {2, 20}, {3, 25}, {5, 35}, {0, 15}, {-3, 15}, {9, 35}}) {
     SCOPED_TRACE(c.stored_difficulty);
     level().record.difficulty = c.stored_difficulty;
-    engine::configure_world5_landscape();
+    engine::configure_stage(lumorra::LANDSCAPE);
     EXPECT_EQ(level().rooms.goal_column, c.goal_column);
     EXPECT_EQ(level().rooms.column, 2);
     EXPECT_EQ(level().rooms.last_column, 40);
@@ -72,7 +72,7 @@ TEST_F(World5Test, TheGoalRoomLiesFurtherRightTheHigherTheDifficulty) {
   }
 }
 
-TEST_F(World5Test, TheLurkerSnapsThroughItsThreeFramesWhenThePlayerIsNear) {
+TEST_F(LumorraObjectsTest, TheLurkerSnapsThroughItsThreeFramesWhenThePlayerIsNear) {
   load_landscape();
   LevelObject& o = level().objects[2];
   o.active = 1;
@@ -83,7 +83,7 @@ TEST_F(World5Test, TheLurkerSnapsThroughItsThreeFramesWhenThePlayerIsNear) {
   place_player(140);  // 140 + 32 > 130 and 170 > 140: near
   std::vector<int16_t> frames, timers;
   for (int k = 0; k < 7; ++k) {
-    engine::update_world5_object(2);
+    lumorra::update_object(2);
     frames.push_back(o.frame);
     timers.push_back(o.timer);
   }
@@ -95,11 +95,11 @@ TEST_F(World5Test, TheLurkerSnapsThroughItsThreeFramesWhenThePlayerIsNear) {
   // Far from it (player x + 32 = lurker x - 20): no snap.
   o.timer = 0;
   place_player(98);
-  engine::update_world5_object(2);
+  lumorra::update_object(2);
   EXPECT_EQ(o.timer, 0);
 }
 
-TEST_F(World5Test, AFlierOrLurkerLeavingTheScreenIsFreedSilentTheBossSpitAndThreadNever) {
+TEST_F(LumorraObjectsTest, AFlierOrLurkerLeavingTheScreenIsFreedSilentTheBossSpitAndThreadNever) {
   load_landscape();
   for (int16_t slot : {1, 2}) {
     LevelObject& o = level().objects[slot];
@@ -110,10 +110,10 @@ TEST_F(World5Test, AFlierOrLurkerLeavingTheScreenIsFreedSilentTheBossSpitAndThre
     o.x = 330;
     o.dx = 0;
     o.y = 100;
-    engine::update_world5_object(slot);
+    lumorra::update_object(slot);
     EXPECT_EQ(o.active, 0) << slot;
     EXPECT_EQ(o.hit_points, 1) << slot;
-    EXPECT_EQ(o.state, engine::W5_FREED_SILENT) << slot;
+    EXPECT_EQ(o.state, lumorra::FREED_SILENT) << slot;
   }
   engine::free_stage_sets();
   load_boss();
@@ -127,34 +127,34 @@ TEST_F(World5Test, AFlierOrLurkerLeavingTheScreenIsFreedSilentTheBossSpitAndThre
   }
   level().objects[1].state = engine::PICKUP_EXIT;
   level().objects[2].state = engine::OBJECT_ALIVE;
-  for (int16_t slot : {1, 2, 3}) engine::update_world5_object(slot);
+  for (int16_t slot : {1, 2, 3}) lumorra::update_object(slot);
   for (int16_t slot : {1, 2, 3}) EXPECT_EQ(level().objects[slot].active, 1) << slot;
 }
 
-TEST_F(World5Test, TheBossComesWithHitPointsByDifficultyAndPlacesItsThread) {
+TEST_F(LumorraObjectsTest, TheBossComesWithHitPointsByDifficultyAndPlacesItsThread) {
   load_boss();
   for (const auto& [difficulty, hit_points] :
        std::vector<std::pair<int16_t, int16_t>>{{1, 80}, {3, 140}, {5, 200}, {0, 80}, {7, 200}}) {
     SCOPED_TRACE(difficulty);
     level().record.difficulty = difficulty;
     engine::clear_object_rows();
-    engine::update_world5_object(1);
+    lumorra::update_object(1);
     const LevelObject& boss = level().objects[1];
     EXPECT_EQ(boss.active, 1);
     EXPECT_EQ(boss.hit_points, hit_points);
     EXPECT_EQ(boss.y, level().viewport.top);  // nothing else in its first frame
-    EXPECT_EQ(boss.dx, engine::W5_BOSS_DROPPING);
+    EXPECT_EQ(boss.dx, lumorra::BOSS_DROPPING);
     EXPECT_GE(boss.x, 60);
     EXPECT_LE(boss.x, 250);
     EXPECT_EQ(level().objects[3].active, 1);
     EXPECT_EQ(level().objects[3].state, engine::PICKUP_JETS);
-    engine::update_world5_object(3);
+    lumorra::update_object(3);
     EXPECT_EQ(level().objects[3].x, boss.x);
     EXPECT_EQ(level().objects[3].y, boss.y + 10 - level().object_set.height[6]);
   }
 }
 
-TEST_F(World5Test, ADropNearTheFloorAlwaysStopsFacingThePlayer) {
+TEST_F(LumorraObjectsTest, ADropNearTheFloorAlwaysStopsFacingThePlayer) {
   load_boss();
   LevelObject& boss = level().objects[1];
   struct Case {
@@ -162,28 +162,28 @@ TEST_F(World5Test, ADropNearTheFloorAlwaysStopsFacingThePlayer) {
   };
   for (const Case c : std::vector<Case>{{200, 100, 2}, {100, 100, -2}, {100, 200, -2}}) {
     SCOPED_TRACE(c.boss_x - c.player_x);
-    boss = live(engine::W5_BOSS, 1, 4, c.boss_x, 130, 2, 80);
-    boss.dx = engine::W5_BOSS_DROPPING;
+    boss = live(lumorra::BOSS, 1, 4, c.boss_x, 130, 2, 80);
+    boss.dx = lumorra::BOSS_DROPPING;
     level().player.x = c.player_x;
     // 130 + 20 + 46 passes bottom - 10 = 189: it stops whatever the random number.
-    engine::update_world5_object(1);
+    lumorra::update_object(1);
     EXPECT_EQ(boss.y, 150);
     EXPECT_EQ(boss.timer, 20);
-    EXPECT_EQ(boss.dx, engine::W5_BOSS_CLIMBING);
+    EXPECT_EQ(boss.dx, lumorra::BOSS_CLIMBING);
     EXPECT_EQ(boss.facing, c.facing);
   }
 }
 
-TEST_F(World5Test, TheAttackShowsItsPosesLaunchesTheSpitAndClimbs) {
+TEST_F(LumorraObjectsTest, TheAttackShowsItsPosesLaunchesTheSpitAndClimbs) {
   load_boss();
   LevelObject& boss = level().objects[1];
-  boss = live(engine::W5_BOSS, 1, 4, 150, 140, -2, 80);
-  boss.dx = engine::W5_BOSS_CLIMBING;
+  boss = live(lumorra::BOSS, 1, 4, 150, 140, -2, 80);
+  boss.dx = lumorra::BOSS_CLIMBING;
   boss.timer = 20;
   std::vector<int16_t> frames;
   int spit_launched_at = -1;
   for (int16_t timer = 20; timer >= 1; --timer) {
-    engine::update_world5_object(1);
+    lumorra::update_object(1);
     frames.push_back(boss.frame);
     if (spit_launched_at < 0 && level().objects[2].active) spit_launched_at = timer;
   }
@@ -194,14 +194,14 @@ TEST_F(World5Test, TheAttackShowsItsPosesLaunchesTheSpitAndClimbs) {
   EXPECT_EQ(spit.hit_points, 0);
   EXPECT_EQ(spit.facing, -2);
   // Then it climbs 20 px a frame.
-  engine::update_world5_object(1);
+  lumorra::update_object(1);
   EXPECT_EQ(boss.y, 120);
 }
 
-TEST_F(World5Test, TheSpitBurstsInItsLaunchFrameAndItsPickUpIsFreedUnseen) {
+TEST_F(LumorraObjectsTest, TheSpitBurstsInItsLaunchFrameAndItsPickUpIsFreedUnseen) {
   load_boss();
   LevelObject& spit = level().objects[2];
-  spit = live(engine::W5_SPIT, 5, 5, 150, 100, 2, 0);
+  spit = live(lumorra::SPIT, 5, 5, 150, 100, 2, 0);
   place_player(20);
   std::vector<int16_t> states, xs;
   for (int k = 0; k < 4; ++k) {
@@ -219,11 +219,11 @@ TEST_F(World5Test, TheSpitBurstsInItsLaunchFrameAndItsPickUpIsFreedUnseen) {
   EXPECT_EQ(xs, (std::vector<int16_t>{100, 50, 0, -50}));
 }
 
-TEST_F(World5Test, TheBossKilledLeavesTheExitPodWithCode9AndPods7And8) {
+TEST_F(LumorraObjectsTest, TheBossKilledLeavesTheExitPodWithCode9AndPods7And8) {
   load_boss();
   level().record.stage_code = game::STAGE_WORLD5;
   place_player(300);                // out of the pod's way, wherever it comes down (x 60..250)
-  engine::update_world5_object(1);  // it appears, with its thread
+  lumorra::update_object(1);  // it appears, with its thread
   LevelObject& boss = level().objects[1];
   boss.hit_points = 0;
   frame_of(1);
@@ -250,7 +250,7 @@ TEST_F(World5Test, TheBossKilledLeavesTheExitPodWithCode9AndPods7And8) {
   EXPECT_EQ(boss.y, rest);
 }
 
-TEST_F(World5Test, TheThreadGivesTheJetsEvenWhenTheyAreOwned) {
+TEST_F(LumorraObjectsTest, TheThreadGivesTheJetsEvenWhenTheyAreOwned) {
   load_boss();
   for (int16_t owned : {0, 1}) {
     SCOPED_TRACE(owned);

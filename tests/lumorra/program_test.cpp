@@ -1,5 +1,5 @@
 // lumorra.ovl run headless in the virtual clock from prepared records of a game on its way to
-// world 5, with key scripts: Esc on either stage, the goal room on the map by difficulty, the
+// Lumorra, with key scripts: Esc on either stage, the goal room on the map by difficulty, the
 // goal code to the boss, the boss killed and the pod taken to the end picture; the demo that
 // plays and ends by itself.
 #include <gtest/gtest.h>
@@ -18,9 +18,9 @@ constexpr double SAME = 0.98;  // share of pixels that must equal the picture's
 // Ends a run whose script did not lead where it should.
 const std::string SAFETY = "60 Esc\n61 F10\n";
 
-// A game at world 5, as world 4's boss leaves it: bombs and salt shots, the jets, pods 1..6;
+// A game at Lumorra, as Lumvane's boss leaves it: bombs and salt shots, the jets, pods 1..6;
 // word 13 carries a mark that must come back as it was.
-game::ProgressRecord at_world5() {
+game::ProgressRecord at_lumorra() {
   game::ProgressRecord r{};
   r.bombs = 20;
   r.salt_shots = 20;
@@ -50,10 +50,10 @@ uint32_t at(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.wi
 
 TEST(LumorraProgramTest, EscOnTheLandscapeWritesTheRecordUnchangedWithCode8) {
   LumorraRun run;
-  run.write_record(at_world5());
+  run.write_record(at_lumorra());
   const testkit::RunResult r = run.run("2.6 snap landscape\n3 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(at_world5()));
+  EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(at_lumorra()));
   // The landscape inside the border, all of it under the border's own palette.
   const testkit::Image border = testkit::render_picture("misc.kvd", "brdr1.pcx");
   EXPECT_GT(testkit::rows_matching(run.capture("landscape"), border, 20, 29), SAME);
@@ -65,7 +65,7 @@ TEST(LumorraProgramTest, TheMapShowsTheGoalRoomFurtherRightTheHigherTheDifficult
        std::vector<std::pair<int16_t, int>>{{1, 15}, {3, 25}, {5, 35}}) {
     SCOPED_TRACE(difficulty);
     LumorraRun run;
-    game::ProgressRecord r = at_world5();
+    game::ProgressRecord r = at_lumorra();
     r.difficulty = difficulty;
     run.write_record(r);
     ASSERT_EQ(run.run("2.8 snap map\n3 Esc\n" + SAFETY).exit_status, 0);
@@ -77,11 +77,11 @@ TEST(LumorraProgramTest, TheMapShowsTheGoalRoomFurtherRightTheHigherTheDifficult
 
 TEST(LumorraProgramTest, EscOnTheBossStageWritesCode8) {
   LumorraRun run;
-  run.write_record(at_world5());
+  run.write_record(at_lumorra());
   const testkit::RunResult r = run.run("3 Alt+199\n9 snap boss\n9.5 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
   EXPECT_GT(boss_picture_share(run.capture("boss")), SAME);
-  game::ProgressRecord expected = at_world5();
+  game::ProgressRecord expected = at_lumorra();
   expected.energy = run.record_of().energy;  // whatever the spit took
   EXPECT_LE(expected.energy, 150);
   EXPECT_EQ(run.bytes_of("misc2.kvd"), testkit::record_bytes(expected));
@@ -89,7 +89,7 @@ TEST(LumorraProgramTest, EscOnTheBossStageWritesCode8) {
 
 TEST(LumorraProgramTest, TheBossKilledWritesCode9WithPods7And8AndThePodShowsTheEndPicture) {
   LumorraRun run;
-  game::ProgressRecord prepared = at_world5();
+  game::ProgressRecord prepared = at_lumorra();
   prepared.has_screen_clear = prepared.screen_clear_charge = 1;
   run.write_record(prepared);
   // The screen clear kills the boss; the sweep left then right crosses its pod wherever it

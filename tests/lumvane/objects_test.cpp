@@ -1,4 +1,4 @@
-// World 4's creatures and boss in this process (the world's object update is this program's,
+// Lumvane's creatures and boss in this process (the world's object update is this program's,
 // the other world operations inert): the whirlwind tangible only while it flares, the carrier
 // dropping the hopper only into a free slot, the rain copying the whirlwind's pick-up, the bomb
 // weapon in room column 1, the boss's hit points and death with its rewards, and the stage
@@ -52,12 +52,12 @@ class LumvaneObjectsTest : public engine_test::EngineTest {
     EngineTest::TearDown();
   }
   static engine::LevelObject& slot(int s) { return level().objects[s]; }
-  static void run_slot(int s) { engine::update_world4_object(static_cast<int16_t>(s)); }
+  static void run_slot(int s) { lumvane::update_object(static_cast<int16_t>(s)); }
 };
 
 TEST_F(LumvaneObjectsTest, TheWhirlwindIsTangibleOnlyFromTimer10To2OfItsFlare) {
-  engine::configure_world4_landscape();
-  engine::LevelObject& w = slot(engine::WORLD4_WHIRLWIND_SLOT);
+  engine::configure_stage(lumvane::LANDSCAPE);
+  engine::LevelObject& w = slot(lumvane::WHIRLWIND_SLOT);
   w.active = 1;
   w.state = engine::OBJECT_INTANGIBLE;
   w.hit_points = 3;
@@ -66,7 +66,7 @@ TEST_F(LumvaneObjectsTest, TheWhirlwindIsTangibleOnlyFromTimer10To2OfItsFlare) {
   w.frame = 2;
   std::vector<int> tangible_timers;
   for (int f = 0; f < 20; ++f) {
-    run_slot(engine::WORLD4_WHIRLWIND_SLOT);
+    run_slot(lumvane::WHIRLWIND_SLOT);
     if (w.state == engine::OBJECT_ALIVE) tangible_timers.push_back(w.timer);
     EXPECT_GE(w.frame, 1);
     EXPECT_LE(w.frame, 5);
@@ -77,11 +77,11 @@ TEST_F(LumvaneObjectsTest, TheWhirlwindIsTangibleOnlyFromTimer10To2OfItsFlare) {
 }
 
 TEST_F(LumvaneObjectsTest, TheCarrierDropsTheHopperOnlyIntoAFreeSlot) {
-  engine::configure_world4_landscape();
+  engine::configure_stage(lumvane::LANDSCAPE);
   for (bool hopper_out : {false, true}) {
     SCOPED_TRACE(hopper_out ? "hopper out" : "hopper slot free");
-    engine::LevelObject& c = slot(engine::WORLD4_CARRIER_SLOT);
-    engine::LevelObject& h = slot(engine::WORLD4_HOPPER_SLOT);
+    engine::LevelObject& c = slot(lumvane::CARRIER_SLOT);
+    engine::LevelObject& h = slot(lumvane::HOPPER_SLOT);
     c.active = 1;
     c.dx = -2;
     c.state = engine::OBJECT_INTANGIBLE;
@@ -94,7 +94,7 @@ TEST_F(LumvaneObjectsTest, TheCarrierDropsTheHopperOnlyIntoAFreeSlot) {
     h.y = 60;
     bool dropped = false;
     for (int f = 0; f < 100 && !dropped; ++f) {
-      run_slot(engine::WORLD4_CARRIER_SLOT);
+      run_slot(lumvane::CARRIER_SLOT);
       dropped = h.timer == 10;
       c.x = 200;  // keep it on screen
     }
@@ -107,9 +107,9 @@ TEST_F(LumvaneObjectsTest, TheCarrierDropsTheHopperOnlyIntoAFreeSlot) {
       // Carried beside it, then falling and bouncing off the floor.
       bool bounced = false;
       for (int f = 0; f < 40 && !bounced; ++f) {
-        run_slot(engine::WORLD4_CARRIER_SLOT - 0);
+        run_slot(lumvane::CARRIER_SLOT - 0);
         c.x = 200;
-        run_slot(engine::WORLD4_HOPPER_SLOT);
+        run_slot(lumvane::HOPPER_SLOT);
         bounced = h.dx == -20;
       }
       EXPECT_TRUE(bounced);
@@ -123,17 +123,17 @@ TEST_F(LumvaneObjectsTest, RainStartedWhileTheWhirlwindIsAPickUpCarriesThatPickU
     int16_t whirl_state;
     int16_t drop_state;
   };
-  engine::configure_world4_landscape();
+  engine::configure_stage(lumvane::LANDSCAPE);
   for (const Case& c : std::vector<Case>{{engine::OBJECT_ALIVE, engine::OBJECT_INTANGIBLE},
                                          {engine::OBJECT_EXPLODING + 2, engine::OBJECT_INTANGIBLE},
                                          {engine::PICKUP_MISSILES, engine::PICKUP_MISSILES},
                                          {engine::PICKUP_ENERGY, engine::PICKUP_ENERGY}}) {
     SCOPED_TRACE(c.whirl_state);
-    slot(engine::WORLD4_WHIRLWIND_SLOT).state = c.whirl_state;
-    engine::LevelObject& d = slot(engine::WORLD4_FIRST_RAINDROP_SLOT);
+    slot(lumvane::WHIRLWIND_SLOT).state = c.whirl_state;
+    engine::LevelObject& d = slot(lumvane::FIRST_RAINDROP_SLOT);
     d.active = 0;
     for (int f = 0; f < 50 && !d.active; ++f) {
-      run_slot(engine::WORLD4_FIRST_RAINDROP_SLOT);
+      run_slot(lumvane::FIRST_RAINDROP_SLOT);
       if (!d.active) continue;
       // Started at 120..410 on the window's top; beyond the screen it is gone at once.
       if (d.x > 319) {
@@ -154,14 +154,14 @@ TEST_F(LumvaneObjectsTest, TheBombWeaponFloatsInColumn1OnlyWhileThePlayerHasNoBo
     int16_t has_bombs;
     bool made;
   };
-  engine::configure_world4_landscape();
+  engine::configure_stage(lumvane::LANDSCAPE);
   for (const Case& c : std::vector<Case>{{1, 0, true}, {2, 0, false}, {1, 1, false}, {0, 0, false}}) {
     SCOPED_TRACE(std::to_string(c.column) + " " + std::to_string(c.has_bombs));
-    engine::LevelObject& b = slot(engine::WORLD4_BOMBS_ITEM_SLOT);
+    engine::LevelObject& b = slot(lumvane::BOMBS_ITEM_SLOT);
     b.active = 0;
     level().rooms.column = c.column;
     level().record.has_bombs = c.has_bombs;
-    run_slot(engine::WORLD4_BOMBS_ITEM_SLOT);
+    run_slot(lumvane::BOMBS_ITEM_SLOT);
     EXPECT_EQ(b.active == 1, c.made);
     if (c.made) {
       EXPECT_EQ(b.state, engine::PICKUP_BOMB_WEAPON);
@@ -181,10 +181,10 @@ TEST_F(LumvaneObjectsTest, ADamagedDifficultyWordKeepsTheGoalReachableAndTheBoss
                                          {-4, 15, 70}, {7, 35, 150}, {32767, 35, 150}}) {
     SCOPED_TRACE(c.difficulty);
     level().record.difficulty = c.difficulty;
-    engine::configure_world4_landscape();
+    engine::configure_stage(lumvane::LANDSCAPE);
     EXPECT_EQ(level().rooms.goal_column, c.goal_column);
     EXPECT_LE(level().rooms.goal_column, level().rooms.last_column);
-    engine::configure_world4_boss();
+    engine::configure_stage(lumvane::BOSS_STAGE);
     run_slot(1);  // it comes to life
     EXPECT_EQ(slot(1).hit_points, c.boss_hit_points);
     EXPECT_EQ(slot(1).state, engine::OBJECT_ALIVE);
@@ -193,7 +193,7 @@ TEST_F(LumvaneObjectsTest, ADamagedDifficultyWordKeepsTheGoalReachableAndTheBoss
 }
 
 TEST_F(LumvaneObjectsTest, TheBossDiesInNineFramesAndWritesWorld5sCodeWithItsRewards) {
-  engine::configure_world4_boss();
+  engine::configure_stage(lumvane::BOSS_STAGE);
   run_slot(1);
   engine::LevelObject& boss = slot(1);
   EXPECT_EQ(boss.x, 155);
@@ -218,7 +218,7 @@ TEST_F(LumvaneObjectsTest, TheBossDiesInNineFramesAndWritesWorld5sCodeWithItsRew
 }
 
 TEST_F(LumvaneObjectsTest, TheBossCyclesFromHoverToTheFloorToAWalkAndUpAgain) {
-  engine::configure_world4_boss();
+  engine::configure_stage(lumvane::BOSS_STAGE);
   level().player.x = 60;
   run_slot(1);
   engine::LevelObject& boss = slot(1);

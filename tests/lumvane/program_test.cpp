@@ -1,7 +1,7 @@
 // lumvane.ovl run headless in the virtual clock in a scratch copy of the game directory, from
-// a progress file at world 4's code: the landscape with its strips and Esc, code 199 to the
-// boss stage (which does not end at once), the boss killed by the screen clear writing world
-// 5's code with its rewards, and the demo that ends by itself writing no file.
+// a progress file at Lumvane's code: the landscape with its strips and Esc, code 199 to the
+// boss stage (which does not end at once), the boss killed by the screen clear writing
+// Lumorra's code with its rewards, and the demo that ends by itself writing no file.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,9 +22,9 @@ constexpr int STRIP_Y[] = {0, 29, 80, 109};
 constexpr int STRIP_H[] = {0, 52, 30, 25};
 constexpr int GROUND_TOP = 109 + 25;
 
-// A prepared record at world 4: no bombs, 20 salt shots, 100 of 100 energy, salt gun and jets,
+// A prepared record at Lumvane: no bombs, 20 salt shots, 100 of 100 energy, salt gun and jets,
 // difficulty 1, word 13 marked, pods 1..3.
-game::ProgressRecord record_at_world4() {
+game::ProgressRecord record_at_lumvane() {
   game::ProgressRecord r{};
   r.salt_shots = 20;
   r.energy = r.energy_max = 100;
@@ -61,7 +61,7 @@ double best_rotation(const testkit::Image& screen, int y, const testkit::Image& 
 
 class LumvaneProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { run_.write_record(record_at_world4()); }
+  void SetUp() override { run_.write_record(record_at_lumvane()); }
   void keep(const std::string& name) const {
     run_.keep_capture(name, std::string(KVD_TEST_BIN_DIR) + "/captures");
   }
@@ -71,7 +71,7 @@ class LumvaneProgramTest : public ::testing::Test {
 TEST_F(LumvaneProgramTest, TheLandscapeShowsItsStripsOverTheMoorAndEscWritesTheRecordAsItWas) {
   const testkit::RunResult r = run_.run("3 snap land\n3.3 Alt+250\n3.6 Esc\n" + SAFETY);
   EXPECT_EQ(r.exit_status, 0);
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world4()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_lumvane()));
   const testkit::Image land = run_.capture("land");
   keep("land");
   // The border in its own palette above the window, the bars' rows left out.
@@ -109,11 +109,11 @@ TEST_F(LumvaneProgramTest, Code199LeadsToTheBossStageWhichCode199OnlyResets) {
     EXPECT_GT(testkit::rows_matching(run_.capture(snap), bk, 20, 33), SAME);
   }
   keep("boss");
-  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_world4()));
+  EXPECT_EQ(run_.bytes_of("misc2.kvd"), testkit::record_bytes(record_at_lumvane()));
 }
 
 TEST_F(LumvaneProgramTest, TheBossKilledByTheScreenClearWritesWorld5sCodeRewardsAndPods) {
-  game::ProgressRecord start = record_at_world4();
+  game::ProgressRecord start = record_at_lumvane();
   start.has_screen_clear = start.screen_clear_charge = 1;
   run_.write_record(start);
   const testkit::RunResult r = run_.run("3 Alt+199\n9 `\n9.6 `\n13 snap dead\n13.5 Esc\n" + SAFETY);

@@ -1,6 +1,6 @@
-// World 5's creatures and boss: world 5's update_world_objects. For every slot in turn the
-// behaviour of its kind, the removal of a flier or lurker that has left the screen, then the
-// engine's contact step.
+// Lumorra's creatures and boss: the world's engine::update_world_objects. For every slot in
+// turn the behaviour of its kind, the removal of a flier or lurker that has left the screen,
+// then the engine's contact step.
 //
 //   kind 1  flier (sting): crosses the window at a random speed with a vertical jitter
 //   kind 2  lurker (sticky): sits on the floor at the edge the player faces and snaps at him
@@ -20,7 +20,7 @@
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace lumorra {
 namespace {
 
 constexpr int16_t FLIER_ENTRY_ABOVE = 96;    // one chance in 33 a frame
@@ -50,21 +50,20 @@ constexpr int16_t SPIT_SPEED_PER_FACING = 25;  // 50 px a frame
 constexpr int16_t SPIT_DROP_SPREAD = 15;       // y += 0..15 a frame
 constexpr int16_t THREAD_OVERLAP_PX = 10;      // the thread's bottom 10 px into the boss
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
 // Another slot of the boss's group; null when it lies outside the table.
-LevelObject* slot_at(int16_t slot) {
-  return (slot >= 1 && slot <= MAX_OBJECTS) ? &level().objects[slot] : nullptr;
+engine::LevelObject* slot_at(int16_t slot) {
+  return (slot >= 1 && slot <= engine::MAX_OBJECTS) ? &engine::level().objects[slot] : nullptr;
 }
 
-int16_t on_floor_y(const LevelObject& o) {
-  return static_cast<int16_t>(level().viewport.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
+int16_t on_floor_y(const engine::LevelObject& o) {
+  return static_cast<int16_t>(engine::level().viewport.bottom - FEET_ABOVE_BOTTOM_PX -
+                              engine::frame_height(o));
 }
 
-void update_flier(LevelObject& o) {
-  const blit::Viewport& v = level().viewport;
-  if (!o.active && random_percent() > FLIER_ENTRY_ABOVE) {
-    o.dx = static_cast<int16_t>(random_upto(FLIER_SPEED_SPREAD) - FLIER_SPEED_SPREAD / 2);
+void update_flier(engine::LevelObject& o) {
+  const blit::Viewport& v = engine::level().viewport;
+  if (!o.active && game::random_percent() > FLIER_ENTRY_ABOVE) {
+    o.dx = static_cast<int16_t>(game::random_upto(FLIER_SPEED_SPREAD) - FLIER_SPEED_SPREAD / 2);
     if (o.dx > 0) {
       o.x = v.left;
       o.facing = -2;  // mirrored: looking right
@@ -73,19 +72,20 @@ void update_flier(LevelObject& o) {
       o.facing = 2;
     }
     o.active = 1;
-    o.hit_points = static_cast<int16_t>(5 * difficulty());
+    o.hit_points = static_cast<int16_t>(5 * engine::level_difficulty());
     o.frame = o.first_frame;
-    o.state = OBJECT_ALIVE;
-    o.y = static_cast<int16_t>(FLIER_TOP_Y + random_upto(FLIER_Y_SPREAD));
+    o.state = engine::OBJECT_ALIVE;
+    o.y = static_cast<int16_t>(FLIER_TOP_Y + game::random_upto(FLIER_Y_SPREAD));
   }
   // Every frame, also while the slot is free.
   o.x = static_cast<int16_t>(o.x + o.dx);
-  o.y = static_cast<int16_t>(o.y + random_upto(FLIER_JITTER_SPREAD) - FLIER_JITTER_SPREAD / 2);
+  o.y = static_cast<int16_t>(o.y + game::random_upto(FLIER_JITTER_SPREAD) -
+                             FLIER_JITTER_SPREAD / 2);
   o.frame = static_cast<int16_t>(o.frame + 1);
   if (o.frame > o.last_frame) o.frame = o.first_frame;
   // Also before the first flier of the stage: the slot's state is 0 then.
-  if (o.state == OBJECT_ALIVE && random_percent() > FLIER_SOUND_ABOVE) {
-    svc::play_sample_if_idle(sample_named("sf85a"));
+  if (o.state == engine::OBJECT_ALIVE && game::random_percent() > FLIER_SOUND_ABOVE) {
+    engine::play_sample_named("sf85a");
   }
 }
 
@@ -101,11 +101,11 @@ int16_t snap_frame_offset(int16_t timer) {
   }
 }
 
-void update_lurker(LevelObject& o) {
-  const LevelState& l = level();
+void update_lurker(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
-  const PlayerState& p = l.player;
-  if (!o.active && random_percent() > LURKER_ENTRY_ABOVE) {
+  const engine::PlayerState& p = l.player;
+  if (!o.active && game::random_percent() > LURKER_ENTRY_ABOVE) {
     // At the edge the player faces; it never moves by itself.
     if (p.facing < 0) {
       o.x = v.left;
@@ -116,37 +116,37 @@ void update_lurker(LevelObject& o) {
     }
     o.timer = 0;
     o.active = 1;
-    o.hit_points = static_cast<int16_t>(20 * difficulty());
+    o.hit_points = static_cast<int16_t>(20 * engine::level_difficulty());
     o.frame = o.first_frame;
-    o.state = OBJECT_ALIVE;
+    o.state = engine::OBJECT_ALIVE;
     o.y = on_floor_y(o);
   }
   // Every frame, also while the slot is free.
   const bool near =
-      p.x + pose_width(p.pose) > o.x - LURKER_REACH_PX && o.x + LURKER_REACH_PX > p.x;
+      p.x + engine::pose_width(p.pose) > o.x - LURKER_REACH_PX && o.x + LURKER_REACH_PX > p.x;
   if (o.timer == 0 && near) o.timer = LURKER_SNAP_FRAMES;
   if (o.timer != 0) {
     const int16_t offset = snap_frame_offset(o.timer);
     if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
-    if (o.timer == 4 && o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("burp1"));
+    if (o.timer == 4 && o.state == engine::OBJECT_ALIVE) engine::play_sample_named("burp1");
     o.timer = static_cast<int16_t>(o.timer - 1);
     o.y = on_floor_y(o);
   }
 }
 
 // The boss's place at a new drop: at the top of the window, somewhere across it.
-void start_drop(LevelObject& o) {
-  o.y = level().viewport.top;
-  o.x = static_cast<int16_t>(BOSS_X_BASE + random_upto(BOSS_X_SPREAD));
-  o.dx = W5_BOSS_DROPPING;
+void start_drop(engine::LevelObject& o) {
+  o.y = engine::level().viewport.top;
+  o.x = static_cast<int16_t>(BOSS_X_BASE + game::random_upto(BOSS_X_SPREAD));
+  o.dx = BOSS_DROPPING;
 }
 
-void launch_spit(const LevelObject& boss, LevelObject& spit) {
+void launch_spit(const engine::LevelObject& boss, engine::LevelObject& spit) {
   spit.active = 1;
-  spit.state = OBJECT_ALIVE;
+  spit.state = engine::OBJECT_ALIVE;
   spit.frame = spit.first_frame;
   spit.x = static_cast<int16_t>(boss.x + SPIT_AHEAD_PER_FACING * boss.facing);
-  spit.y = static_cast<int16_t>(boss.y + frame_height(boss) / 2 + SPIT_BELOW_MIDDLE_PX);
+  spit.y = static_cast<int16_t>(boss.y + engine::frame_height(boss) / 2 + SPIT_BELOW_MIDDLE_PX);
   // Launched dead: the contact step bursts it at once.
   spit.hit_points = 0;
   spit.facing = boss.facing;
@@ -169,48 +169,50 @@ int16_t attack_frame_offset(int16_t timer) {
 
 // Three rounds of the explosion over the boss, then the exit pick-up with the next stage code
 // and pods 7 and 8; the thread goes.
-void kill_boss(LevelObject& o, int16_t slot) {
-  LevelState& l = level();
+void kill_boss(engine::LevelObject& o, int16_t slot) {
+  engine::LevelState& l = engine::level();
   // The play window reaches the top of the screen for the rest of the stage.
   l.viewport.top = 0;
   l.viewport.wrap_y = 0;
   svc::flush_keyboard();
   for (int round = 0; round < 3; ++round) {
-    svc::play_sample_if_idle(sample_named("sf36l"));
+    engine::play_sample_named("sf36l");
     for (int16_t e = 1; e <= 3; ++e) {
-      draw_background();
-      draw_set_image_centred(l.explosion_set, e, o.x, o.y, o.facing);
-      draw_player_and_present();
+      engine::draw_background();
+      engine::draw_set_image_centred(l.explosion_set, e, o.x, o.y, o.facing);
+      engine::draw_player_and_present();
     }
   }
-  if (LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) free_object_slot(*thread);
+  if (engine::LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) {
+    engine::free_object_slot(*thread);
+  }
   // It keeps its 0 hit points: the contact step draws it as the exit pick-up.
-  o.state = PICKUP_EXIT;
-  l.record.stage_code = STAGE_HUB_TO_WORLD6;
+  o.state = engine::PICKUP_EXIT;
+  l.record.stage_code = game::STAGE_HUB_TO_WORLD6;
   l.record.pod(7) = 1;
   l.record.pod(8) = 1;
 }
 
-void update_boss(LevelObject& o, int16_t slot) {
-  const LevelState& l = level();
+void update_boss(engine::LevelObject& o, int16_t slot) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
     // Its first frame: nothing else happens in it but the death test.
     o.frame = o.first_frame;
     o.active = 1;
-    o.state = OBJECT_ALIVE;
-    o.x = static_cast<int16_t>(BOSS_X_BASE + random_upto(BOSS_X_SPREAD));
+    o.state = engine::OBJECT_ALIVE;
+    o.x = static_cast<int16_t>(BOSS_X_BASE + game::random_upto(BOSS_X_SPREAD));
     o.y = v.top;
-    o.hit_points = static_cast<int16_t>(30 * difficulty() + 50);
+    o.hit_points = static_cast<int16_t>(30 * engine::level_difficulty() + 50);
     o.facing = 2;
-    o.dx = W5_BOSS_DROPPING;
+    o.dx = BOSS_DROPPING;
     o.timer = 0;
-    if (LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) {
+    if (engine::LevelObject* thread = slot_at(static_cast<int16_t>(slot + 2))) {
       thread->active = 1;
-      thread->state = PICKUP_JETS;
+      thread->state = engine::PICKUP_JETS;
       thread->frame = thread->first_frame;
     }
-  } else if (o.state < PICKUP_ENERGY) {
+  } else if (o.state < engine::PICKUP_ENERGY) {
     if (o.timer == 0) {
       // a. Down or up, 20 px.
       if (o.dx > BOSS_MODE_SPEED_BASE - 1) {
@@ -221,14 +223,14 @@ void update_boss(LevelObject& o, int16_t slot) {
       // b. A drop stops near the floor, or by chance, to attack facing the player.
       if (o.dx > BOSS_MODE_SPEED_BASE - 1 &&
           (o.y + frame_height(o) > v.bottom - BOSS_FLOOR_MARGIN_PX ||
-           random_percent() > BOSS_STOP_ABOVE)) {
+           game::random_percent() > BOSS_STOP_ABOVE)) {
         o.facing = o.x > l.player.x ? 2 : -2;
-        o.dx = W5_BOSS_CLIMBING;
+        o.dx = BOSS_CLIMBING;
         o.timer = BOSS_ATTACK_FRAMES;
       }
       // c. Climbed out of the window: it drops again, or hides above it.
       if (o.y < v.top) {
-        if (random_percent() > BOSS_DROP_AGAIN_ABOVE) {
+        if (game::random_percent() > BOSS_DROP_AGAIN_ABOVE) {
           start_drop(o);
         } else {
           o.y = BOSS_HIDDEN_Y;
@@ -239,51 +241,53 @@ void update_boss(LevelObject& o, int16_t slot) {
       const int16_t offset = attack_frame_offset(o.timer);
       if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
       if (o.timer == BOSS_SPIT_TIMER) {
-        if (LevelObject* spit = slot_at(static_cast<int16_t>(slot + 1))) launch_spit(o, *spit);
+        if (engine::LevelObject* spit = slot_at(static_cast<int16_t>(slot + 1))) {
+          launch_spit(o, *spit);
+        }
       }
-      if (o.timer == BOSS_HISS_TIMER) svc::play_sample_if_idle(sample_named("sf77a"));
+      if (o.timer == BOSS_HISS_TIMER) engine::play_sample_named("sf77a");
       o.timer = static_cast<int16_t>(o.timer - 1);
     }
-  } else if (o.state == PICKUP_EXIT) {
+  } else if (o.state == engine::PICKUP_EXIT) {
     // The exit pick-up sinks to the floor and rests there.
     drop_pod_to_floor(o);
   }
-  if (o.hit_points <= 0 && o.state < PICKUP_ENERGY) kill_boss(o, slot);
+  if (o.hit_points <= 0 && o.state < engine::PICKUP_ENERGY) kill_boss(o, slot);
 }
 
 // The thread hangs above the boss two slots before it and follows it.
-void update_thread(LevelObject& o, int16_t slot) {
-  const LevelObject* boss = slot_at(static_cast<int16_t>(slot - 2));
+void update_thread(engine::LevelObject& o, int16_t slot) {
+  const engine::LevelObject* boss = slot_at(static_cast<int16_t>(slot - 2));
   if (!boss) return;
   o.x = boss->x;
   o.y = static_cast<int16_t>(boss->y + THREAD_OVERLAP_PX - frame_height(o));
 }
 
-void update_spit(LevelObject& o) {
+void update_spit(engine::LevelObject& o) {
   // Every frame, also while the slot is free.
   o.x = static_cast<int16_t>(o.x - SPIT_SPEED_PER_FACING * o.facing);
-  o.y = static_cast<int16_t>(o.y + random_upto(SPIT_DROP_SPREAD));
+  o.y = static_cast<int16_t>(o.y + game::random_upto(SPIT_DROP_SPREAD));
   // The pick-up its burst leaves is freed before it is shown.
-  if (o.state > OBJECT_EXPLODING + 2) free_object_slot(o);
+  if (o.state > engine::OBJECT_EXPLODING + 2) free_object_slot(o);
 }
 
 }  // namespace
 
-void update_world5_object(int16_t slot) {
-  if (slot < 1 || slot > MAX_OBJECTS) return;
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  if (slot < 1 || slot > engine::MAX_OBJECTS) return;
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case W5_FLIER: update_flier(o); break;
-    case W5_LURKER: update_lurker(o); break;
-    case W5_BOSS: update_boss(o, slot); break;
-    case W5_THREAD: update_thread(o, slot); break;
-    case W5_SPIT: update_spit(o); break;
+    case FLIER: update_flier(o); break;
+    case LURKER: update_lurker(o); break;
+    case BOSS: update_boss(o, slot); break;
+    case THREAD: update_thread(o, slot); break;
+    case SPIT: update_spit(o); break;
     default: break;
   }
   // Only fliers and lurkers are removed when they leave the screen, and silently.
-  if (o.kind == W5_FLIER || o.kind == W5_LURKER) free_if_off_screen(o, W5_FREED_SILENT);
+  if (o.kind == FLIER || o.kind == LURKER) engine::free_if_off_screen(o, FREED_SILENT);
 }
 
-void update_world_objects() { update_objects_with(update_world5_object); }
+}  // namespace lumorra
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(lumorra::update_object); }

@@ -1,30 +1,89 @@
-// World 5's stages (stages.cpp implements world 5's run_world_stages): the stage tables and
-// each stage's configuration on its own (the level tables only, no screen, no images), for
-// what runs a stage's frames without the whole program.
+// Lumorra's stages (stages.cpp runs them: engine::run_world_stages): the marsh landscape of
+// one row of rooms and the drachnid's lair, each as its table, for what runs a stage's frames
+// without the whole program.
 #pragma once
 
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/stage_table.h"
+#include "worlds/lumorra/objects.h"
 
-namespace engine {
+namespace lumorra {
+
+constexpr const char* BOSS_LIBRARY = "./w5-boss1.kvd";
+constexpr const char* BOSS_IMAGE = "w5-bk1e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport WORLD5_LANDSCAPE_WINDOW{
+constexpr blit::Viewport LANDSCAPE_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 60};
 // The boss's lair: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport WORLD5_BOSS_WINDOW{
+constexpr blit::Viewport BOSS_WINDOW{
     .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
     .scroll_margin = 10};
 
-constexpr int16_t WORLD5_START_COLUMN = 2;
-// The goal room's column: further to the right the higher the difficulty (15 .. 35).
-int16_t world5_goal_column(int16_t difficulty);
+// One row of 41 rooms; the hero starts in room 2, the goal lies further to the right the
+// higher the difficulty (column 5 x difficulty + 10: 15 .. 35).
+engine::RoomGrid landscape_rooms(int16_t difficulty);
 
-// The landscape stage's sets, start, rooms with the goal, window, entry ranges and rows.
-void configure_world5_landscape();
-// The boss stage's sets, window, start, one room and the boss's three rows.
-void configure_world5_boss();
+constexpr int16_t FLIER_START_HIT_POINTS = 2;
 
-}  // namespace engine
+inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
+    {.first_slot = 1, .kind = FLIER, .first_frame = 1, .last_frame = 3, .info_image = "sting.pcx",
+     .hit_points = FLIER_START_HIT_POINTS},
+    {.first_slot = 2, .kind = LURKER, .first_frame = 4, .last_frame = 6,
+     .info_image = "sticky.pcx"},
+};
+// The floor sinks nobody here. Stumps enter with their bottom edge 150..170 and are plain
+// ground; no bomb is lying from before.
+inline constexpr engine::StageTable LANDSCAPE{
+    .sets = {.landscape_library = "./w5-lscp.kvd",
+             .background_image = "w5-bk1.pcx",
+             .scenery_prefix = "flscp",
+             .scenery_images = 1,
+             .scenery_count = 4,
+             .object_library = "./w5-enem1.kvd",
+             .object_prefix = "enemy",
+             .object_frames = 6,
+             .object_count = 2},
+    .ground_line = 0,
+    .floor_safe = 0,
+    .start = engine::LANDSCAPE_START,
+    .rooms_for_difficulty = landscape_rooms,
+    .window = LANDSCAPE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 20, .base = 150},
+    .free_object_slots = true,
+    .objects = LANDSCAPE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_IMAGE,
+    .bomb_cleared = true,
+};
+
+// The boss, its spit and its thread (the boss works on the two slots after its own), all
+// free with 1 hit point.
+inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
+    {.first_slot = 1, .kind = BOSS, .first_frame = 1, .last_frame = 4,
+     .info_image = "drachnid.pcx"},
+    {.first_slot = 2, .kind = SPIT, .first_frame = 5, .last_frame = 5},
+    {.first_slot = 3, .kind = THREAD, .first_frame = 6, .last_frame = 6},
+};
+// The floor and the scenery ranges stay as the landscape left them.
+inline constexpr engine::StageTable BOSS_STAGE{
+    .sets = {.landscape_library = BOSS_LIBRARY,
+             .background_image = BOSS_IMAGE,
+             .object_library = BOSS_LIBRARY,
+             .object_prefix = "drac",
+             .object_frames = 7,
+             .object_count = 3,
+             .end_image = "w5-end.pcx"},
+    .start = engine::ONE_ROOM_START,
+    .rooms = engine::ONE_ROOM,
+    .window = BOSS_WINDOW,
+    .free_object_slots = true,
+    .objects = BOSS_OBJECTS,
+};
+
+// The boss stage's table, then the stage's result cleared (everything before its screen).
+void set_up_boss_stage();
+
+}  // namespace lumorra

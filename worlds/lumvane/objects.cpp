@@ -1,6 +1,6 @@
-// World 4's creatures and boss: world 4's update_world_objects. For every slot in turn the
-// behaviour of its kind, the common removal of whatever has left the screen, then the engine's
-// contact step.
+// Lumvane's creatures and boss: the world's engine::update_world_objects. For every slot in
+// turn the behaviour of its kind, the common removal of whatever has left the screen, then the
+// engine's contact step.
 //
 //   kind 1  whirlwind: crosses the floor, flipping every frame; now and then it stands and
 //           flares up, tangible only while it flares
@@ -10,19 +10,18 @@
 //   kind 5  rain: drops falling diagonally to the left, splashing on the floor; while the
 //           whirlwind's slot holds a pick-up, new drops carry it
 //   kind 6  boss: hovers, dissolving and re-forming, drops to the floor, walks at the player,
-//           rises again; its death leaves the exit pick-up with world 5's code and rewards
+//           rises again; its death leaves the exit pick-up with Lumorra's code and rewards
 //   kind 7  the bomb weapon, floating in room column 1 while the player has no bombs
 //
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/lumvane/objects.h"
 
-#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace lumvane {
 namespace {
 
 constexpr int16_t ENTRY_ABOVE = 96;        // whirlwind, carrier, strike: r% > 96 brings it in
@@ -57,17 +56,16 @@ constexpr int16_t BOSS_HIT_POINTS_BASE = 50, BOSS_HIT_POINTS_STEP = 20;
 constexpr int16_t BOMBS_ITEM_BELOW_TOP_PX = 5;
 constexpr int16_t REWARD_BOMBS = 20, REWARD_ENERGY = 150;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-int16_t floor_y(const LevelObject& o) {
-  return static_cast<int16_t>(level().viewport.bottom - FLOOR_GAP_PX - frame_height(o));
+int16_t floor_y(const engine::LevelObject& o) {
+  return static_cast<int16_t>(engine::level().viewport.bottom - FLOOR_GAP_PX -
+                              engine::frame_height(o));
 }
-void sound(const char* name) { svc::play_sample_if_idle(sample_named(name)); }
 
-void update_whirlwind(LevelObject& o) {
-  const blit::Viewport& v = level().viewport;
+void update_whirlwind(engine::LevelObject& o) {
+  const blit::Viewport& v = engine::level().viewport;
   if (!o.active) {
-    if (random_percent() <= ENTRY_ABOVE) return;
-    o.dx = static_cast<int16_t>(random_upto(WHIRL_SPREAD) - WHIRL_SPREAD / 2);
+    if (game::random_percent() <= ENTRY_ABOVE) return;
+    o.dx = static_cast<int16_t>(game::random_upto(WHIRL_SPREAD) - WHIRL_SPREAD / 2);
     if (o.dx > 0) {
       o.x = v.left;
       o.facing = -2;
@@ -76,17 +74,17 @@ void update_whirlwind(LevelObject& o) {
       o.facing = 2;
     }
     o.active = 1;
-    o.hit_points = static_cast<int16_t>(3 * difficulty());
+    o.hit_points = static_cast<int16_t>(3 * engine::level_difficulty());
     o.timer = 0;
     o.frame = o.first_frame;
-    o.state = OBJECT_INTANGIBLE;
+    o.state = engine::OBJECT_INTANGIBLE;
     o.y = floor_y(o);
     // It travels in the same frame.
   }
   if (o.timer == 0) {
     o.x = static_cast<int16_t>(o.x + o.dx);
     o.facing = static_cast<int16_t>(-o.facing);
-    if (random_percent() > FLARE_ABOVE) {
+    if (game::random_percent() > FLARE_ABOVE) {
       o.timer = WHIRL_FLARE_FRAMES;
       o.frame = static_cast<int16_t>(o.last_frame + 1);
     }
@@ -98,8 +96,8 @@ void update_whirlwind(LevelObject& o) {
   switch (o.timer) {
     case 10:
       o.frame = static_cast<int16_t>(o.last_frame + 2);
-      o.state = OBJECT_ALIVE;
-      sound("sf60a");
+      o.state = engine::OBJECT_ALIVE;
+      engine::play_sample_named("sf60a");
       break;
     case 9: o.frame = static_cast<int16_t>(o.last_frame + 3); break;
     case 8: o.frame = static_cast<int16_t>(o.last_frame + 4); break;
@@ -108,7 +106,7 @@ void update_whirlwind(LevelObject& o) {
     case 5: o.frame = static_cast<int16_t>(o.last_frame + 1); break;
     case 1:
       o.frame = o.first_frame;
-      o.state = OBJECT_INTANGIBLE;
+      o.state = engine::OBJECT_INTANGIBLE;
       break;
     default: break;
   }
@@ -116,11 +114,11 @@ void update_whirlwind(LevelObject& o) {
 }
 
 void update_carrier(int16_t slot) {
-  LevelState& l = level();
-  LevelObject& o = l.objects[slot];
+  engine::LevelState& l = engine::level();
+  engine::LevelObject& o = l.objects[slot];
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
-    if (random_percent() <= ENTRY_ABOVE) return;
+    if (game::random_percent() <= ENTRY_ABOVE) return;
     // At the edge the player faces, flying toward the other.
     if (l.player.facing < 0) {
       o.x = v.left;
@@ -135,14 +133,14 @@ void update_carrier(int16_t slot) {
     o.active = 1;
     o.hit_points = 1;
     o.frame = o.first_frame;
-    o.state = OBJECT_INTANGIBLE;
+    o.state = engine::OBJECT_INTANGIBLE;
     o.y = static_cast<int16_t>(v.top + CARRIER_BELOW_TOP_PX);
     return;
   }
   o.x = static_cast<int16_t>(o.x + o.dx);
-  if (slot >= MAX_OBJECTS) return;
-  LevelObject& next = l.objects[slot + 1];
-  if (random_percent() > FLARE_ABOVE && !next.active) {
+  if (slot >= engine::MAX_OBJECTS) return;
+  engine::LevelObject& next = l.objects[slot + 1];
+  if (game::random_percent() > FLARE_ABOVE && !next.active) {
     next.timer = HOPPER_CARRIED_FRAMES;
     next.active = 1;
     if (o.dx < 0) {
@@ -152,21 +150,21 @@ void update_carrier(int16_t slot) {
       next.facing = -2;
       next.x = static_cast<int16_t>(o.x + HOPPER_BESIDE_PX);
     }
-    next.hit_points = difficulty();
+    next.hit_points = engine::level_difficulty();
     next.frame = next.first_frame;
-    next.state = OBJECT_ALIVE;
+    next.state = engine::OBJECT_ALIVE;
     next.y = static_cast<int16_t>(o.y - 2);
     next.dx = HOPPER_FALL_PX;
   }
 }
 
 void update_hopper(int16_t slot) {
-  LevelState& l = level();
-  LevelObject& o = l.objects[slot];
+  engine::LevelState& l = engine::level();
+  engine::LevelObject& o = l.objects[slot];
   if (!o.active || slot < 2) return;
   if (o.timer > 0) {
     // Carried beside the slot before it (which has already moved in this frame).
-    const LevelObject& carrier = l.objects[slot - 1];
+    const engine::LevelObject& carrier = l.objects[slot - 1];
     o.timer = static_cast<int16_t>(o.timer - 1);
     switch (o.timer) {
       case 4:
@@ -180,7 +178,9 @@ void update_hopper(int16_t slot) {
     }
     const int16_t side = o.facing < 0 ? 1 : -1;
     o.x = static_cast<int16_t>(carrier.x + side * HOPPER_BESIDE_PX);
-    if (o.timer < 3) o.x = static_cast<int16_t>(carrier.x + side * (HOPPER_BESIDE_PX + 5 * o.timer));
+    if (o.timer < 3) {
+      o.x = static_cast<int16_t>(carrier.x + side * (HOPPER_BESIDE_PX + 5 * o.timer));
+    }
     if (o.timer == 2) o.y = static_cast<int16_t>(o.y - HOPPER_FALL_PX);
     return;
   }
@@ -192,18 +192,18 @@ void update_hopper(int16_t slot) {
     o.dx = HOPPER_BOUNCE_DY;
     o.y = floor_y(o);
     o.frame = static_cast<int16_t>(o.first_frame + 1);
-    if (o.state == OBJECT_ALIVE) sound("sf8");
+    if (o.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf8");
   }
 }
 
-void update_strike(LevelObject& o) {
-  const blit::Viewport& v = level().viewport;
+void update_strike(engine::LevelObject& o) {
+  const blit::Viewport& v = engine::level().viewport;
   if (!o.active) {
-    if (random_percent() <= ENTRY_ABOVE) return;
+    if (game::random_percent() <= ENTRY_ABOVE) return;
     o.active = 1;
-    o.state = OBJECT_INTANGIBLE;
+    o.state = engine::OBJECT_INTANGIBLE;
     o.frame = o.first_frame;
-    o.x = static_cast<int16_t>(v.left + random_upto(static_cast<int16_t>(v.right - v.left)));
+    o.x = static_cast<int16_t>(v.left + game::random_upto(static_cast<int16_t>(v.right - v.left)));
     o.y = STRIKE_Y;
     o.facing = 2;
     o.timer = STRIKE_FRAMES;
@@ -233,18 +233,18 @@ void update_strike(LevelObject& o) {
   }
 }
 
-void update_raindrop(LevelObject& o) {
-  const LevelState& l = level();
+void update_raindrop(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
-    if (random_percent() <= RAIN_ABOVE) return;
+    if (game::random_percent() <= RAIN_ABOVE) return;
     o.active = 1;
     // A drop started while the whirlwind's slot holds a pick-up carries that pick-up.
-    const int16_t whirl_state = l.objects[WORLD4_WHIRLWIND_SLOT].state;
-    o.state = whirl_state > 3 ? whirl_state : static_cast<int16_t>(OBJECT_INTANGIBLE);
+    const int16_t whirl_state = l.objects[WHIRLWIND_SLOT].state;
+    o.state = whirl_state > 3 ? whirl_state : static_cast<int16_t>(engine::OBJECT_INTANGIBLE);
     o.frame = o.first_frame;
     // 120..410 in the landscape's window: a drop beyond 319 is removed at once.
-    o.x = static_cast<int16_t>(random_upto(v.right) + RAIN_LEFT_TIMES * v.left);
+    o.x = static_cast<int16_t>(game::random_upto(v.right) + RAIN_LEFT_TIMES * v.left);
     o.hit_points = RAIN_HIT_POINTS;
     o.y = v.top;
     o.facing = 2;
@@ -262,17 +262,17 @@ void update_raindrop(LevelObject& o) {
   }
 }
 
-// Nine explosion frames over the boss, then the exit pick-up with world 5's code, the bombs,
+// Nine explosion frames over the boss, then the exit pick-up with Lumorra's code, the bombs,
 // a larger energy tank and pods 4 to 6.
-void kill_boss(LevelObject& o) {
-  LevelState& l = level();
+void kill_boss(engine::LevelObject& o) {
+  engine::LevelState& l = engine::level();
   // The play window reaches the top of the screen for the rest of the stage.
   l.viewport.top = 0;
   l.viewport.wrap_y = 0;
   play_boss_explosion_rounds(o, false);
-  o.state = PICKUP_EXIT;
-  ProgressRecord& r = l.record;
-  r.stage_code = STAGE_WORLD5;
+  o.state = engine::PICKUP_EXIT;
+  game::ProgressRecord& r = l.record;
+  r.stage_code = game::STAGE_WORLD5;
   r.has_bombs = 1;
   r.bombs = REWARD_BOMBS;
   r.energy_max = REWARD_ENERGY;
@@ -282,8 +282,8 @@ void kill_boss(LevelObject& o) {
 
 // Hovering: dissolving through images 1..6 while it jumps about (timers 5..0), re-forming
 // through 6..1 while it moves toward its home (timers 99..94), still in between.
-void hover_boss(LevelObject& o) {
-  const blit::Viewport& v = level().viewport;
+void hover_boss(engine::LevelObject& o) {
+  const blit::Viewport& v = engine::level().viewport;
   o.timer = static_cast<int16_t>(o.timer - 1);
   if (o.timer == 0) {
     o.dx = BOSS_DESCENDING;
@@ -291,8 +291,8 @@ void hover_boss(LevelObject& o) {
   }
   if (o.timer < 6) {
     o.frame = static_cast<int16_t>(6 - o.timer);
-    o.y = static_cast<int16_t>(o.y + random_upto(50) - 50);
-    o.x = static_cast<int16_t>(o.x + random_upto(40) - 20);
+    o.y = static_cast<int16_t>(o.y + game::random_upto(50) - 50);
+    o.x = static_cast<int16_t>(o.x + game::random_upto(40) - 20);
     if (o.y < v.top + 2) o.y = static_cast<int16_t>(v.top + 2);
     const int16_t w = static_cast<int16_t>(frame_width(o) / 2);
     if (o.x + w > v.right - BOSS_EDGE_PX) {
@@ -300,33 +300,34 @@ void hover_boss(LevelObject& o) {
     } else if (o.x - w < v.left + BOSS_EDGE_PX) {
       o.x = static_cast<int16_t>(v.left + BOSS_EDGE_PX + w);
     }
-    sound("sf57a");
+    engine::play_sample_named("sf57a");
   } else if (o.timer >= 94 && o.timer <= 99) {
     o.frame = static_cast<int16_t>(o.timer - 93);
     o.y = static_cast<int16_t>(o.y + (o.y > BOSS_HOME_Y ? -10 : 10));
     if (o.x > BOSS_HOME_X) {
-      o.x = static_cast<int16_t>(o.x - random_upto(10));
+      o.x = static_cast<int16_t>(o.x - game::random_upto(10));
     } else {
-      o.x = static_cast<int16_t>(o.x + random_upto(10));
+      o.x = static_cast<int16_t>(o.x + game::random_upto(10));
     }
-    sound("sf57a");
+    engine::play_sample_named("sf57a");
   }
 }
 
-void update_boss(LevelObject& o) {
-  const LevelState& l = level();
+void update_boss(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (!o.active) {
     o.active = 1;
-    o.state = OBJECT_ALIVE;
+    o.state = engine::OBJECT_ALIVE;
     o.frame = o.first_frame;
     o.x = BOSS_HOME_X;
     o.y = BOSS_HOME_Y;
     o.facing = 2;
     o.timer = BOSS_FIRST_HOVER;
     o.dx = BOSS_DESCENDING;
-    o.hit_points = static_cast<int16_t>(BOSS_HIT_POINTS_STEP * difficulty() + BOSS_HIT_POINTS_BASE);
-  } else if (o.state == PICKUP_EXIT) {
+    o.hit_points = static_cast<int16_t>(BOSS_HIT_POINTS_STEP * engine::level_difficulty() +
+                                        BOSS_HIT_POINTS_BASE);
+  } else if (o.state == engine::PICKUP_EXIT) {
     drop_pod_to_floor(o);
   } else if (o.state < 4) {
     if (o.timer > 0) {
@@ -355,7 +356,9 @@ void update_boss(LevelObject& o) {
       o.frame = o.last_frame;
       o.y = floor_y(o);
       const int16_t w = static_cast<int16_t>(frame_width(o) / 2);
-      if (o.x + w > v.right - BOSS_EDGE_PX || o.x - w < v.left + BOSS_EDGE_PX) o.dx = -BOSS_DESCENDING;
+      if (o.x + w > v.right - BOSS_EDGE_PX || o.x - w < v.left + BOSS_EDGE_PX) {
+        o.dx = -BOSS_DESCENDING;
+      }
     } else {
       // Rising to the top, where it hovers again.
       o.y = static_cast<int16_t>(o.y + o.dx + BOSS_MODE_LIMIT);
@@ -368,11 +371,11 @@ void update_boss(LevelObject& o) {
   if (o.hit_points <= 0 && o.state < 4) kill_boss(o);
 }
 
-void update_bombs_item(LevelObject& o) {
-  const LevelState& l = level();
+void update_bombs_item(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   if (!o.active && l.rooms.column == 1 && !l.record.has_bombs) {
     o.active = 1;
-    o.state = PICKUP_BOMB_WEAPON;
+    o.state = engine::PICKUP_BOMB_WEAPON;
     o.frame = o.first_frame;
     o.x = 0;
     o.y = static_cast<int16_t>(l.viewport.top + BOMBS_ITEM_BELOW_TOP_PX);
@@ -381,22 +384,22 @@ void update_bombs_item(LevelObject& o) {
 
 }  // namespace
 
-void update_world4_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case WORLD4_WHIRLWIND: update_whirlwind(o); break;
-    case WORLD4_CARRIER: update_carrier(slot); break;
-    case WORLD4_HOPPER: update_hopper(slot); break;
-    case WORLD4_STRIKE: update_strike(o); break;
-    case WORLD4_RAINDROP: update_raindrop(o); break;
-    case WORLD4_BOSS: update_boss(o); break;
-    case WORLD4_BOMBS_ITEM: update_bombs_item(o); break;
+    case WHIRLWIND: update_whirlwind(o); break;
+    case CARRIER: update_carrier(slot); break;
+    case HOPPER: update_hopper(slot); break;
+    case STRIKE: update_strike(o); break;
+    case RAINDROP: update_raindrop(o); break;
+    case BOSS: update_boss(o); break;
+    case BOMBS_ITEM: update_bombs_item(o); break;
     default: break;
   }
   // Whatever has left the screen is freed.
-  free_if_off_screen(o);
+  engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_world4_object); }
+}  // namespace lumvane
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(lumvane::update_object); }

@@ -126,6 +126,8 @@ Canvas knot() {
 }
 
 std::vector<datagen::NamedPicture> w5_boss1() {
+  // Lumorra has no palette folder of its own: it borrows the level family's general palette,
+  // the border's (level::base_palette).
   const datagen::Palette p = level::base_palette();
   std::vector<datagen::NamedPicture> out{datagen::picture("w5-bk1e.pcx", lair(), p)};
   for (int n = 1; n <= 4; ++n)

@@ -1,4 +1,4 @@
-// World 5's part of "endmsg.kvd": its end picture "w5-end.pcx", a page of the ship's log over
+// Lumorra's part of "endmsg.kvd": its end picture "w5-end.pcx", a page of the ship's log over
 // the marsh world seen from orbit at dusk.
 #include <cmath>
 
@@ -45,6 +45,8 @@ Canvas w5_end_page() {
 }
 
 std::vector<datagen::NamedPicture> w5_end() {
+  // Lumorra has no palette folder of its own: it borrows the level family's general palette,
+  // the border's (level::base_palette).
   return {datagen::picture("w5-end.pcx", w5_end_page(), level::base_palette())};
 }
 

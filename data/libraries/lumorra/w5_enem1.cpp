@@ -1,4 +1,4 @@
-// "w5-enem1.kvd": world 5's marsh creatures, facing left as stored, drawn under the border's
+// "w5-enem1.kvd": Lumorra's marsh creatures, facing left as stored, drawn under the border's
 // palette. "enemy1.pcx" .. "enemy3.pcx" the flier (a stinging marsh wasp: wings up, level,
 // down), "enemy4.pcx" .. "enemy6.pcx" the lurker (a sticky pitcher bulb on the floor: closed,
 // opening, snapped wide with threads of glue). Each creature's frames share one size.
@@ -73,6 +73,8 @@ Canvas bulb(int open) {
 }
 
 std::vector<datagen::NamedPicture> w5_enem1() {
+  // Lumorra has no palette folder of its own: it borrows the level family's general palette,
+  // the border's (level::base_palette).
   const datagen::Palette p = level::base_palette();
   std::vector<datagen::NamedPicture> out;
   int n = 1;

@@ -1,4 +1,4 @@
-// "w5-lscp.kvd": world 5's landscape, a marsh at dusk, drawn under the border's palette (the
+// "w5-lscp.kvd": Lumorra's landscape, a marsh at dusk, drawn under the border's palette (the
 // general ranges of brdr1.pcx, which the landscape stage takes its palette from). "w5-bk1.pcx"
 // is the whole screen; only the play window's part (x 30..289, y 30..169) is shown, turned
 // round the wrap point, so its columns repeat every 260 from column 30. The hero walks on the
@@ -96,6 +96,8 @@ Canvas stump() {
 }
 
 std::vector<datagen::NamedPicture> w5_lscp() {
+  // Lumorra has no palette folder of its own: it borrows the level family's general palette,
+  // the border's (level::base_palette).
   const datagen::Palette p = level::base_palette();
   return {datagen::picture("w5-bk1.pcx", marsh(), p), datagen::picture("flscp1.pcx", stump(), p)};
 }

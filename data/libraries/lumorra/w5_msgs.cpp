@@ -1,4 +1,4 @@
-// World 5's part of "msgs.kvd": the descriptions of its two creatures and its boss.
+// Lumorra's part of "msgs.kvd": the descriptions of its two creatures and its boss.
 #include "data/libraries/level/msgs.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// "w4-enem1.kvd": world 4's creatures under the border's palette, facing left as stored.
+// "w4-enem1.kvd": Lumvane's creatures under the border's palette, facing left as stored.
 //   enem1          the whirlwind travelling: a funnel of grey wind and grit
 //   enem2..enem5   its flare: lightning gathering in the funnel, then bursting out of it
 //   enem6..enem9   the hopper: a puff of cloud on spindly legs (falling, squashed on the

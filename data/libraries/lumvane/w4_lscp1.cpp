@@ -1,4 +1,4 @@
-// "w4-lscp1.kvd": world 4's landscape "w4-bk1.pcx" and its three parallax strips "blscp1.pcx"
+// "w4-lscp1.kvd": Lumvane's landscape "w4-bk1.pcx" and its three parallax strips "blscp1.pcx"
 // .. "blscp3.pcx", all under the border's palette. The strips are opaque and loop: a strip w
 // pixels wide repeats every w - 2 columns (the layer shows picture column (s - x) mod (w - 2)),
 // its last two columns a copy of its first two; 266 wide for the 6 and 4 px strips, 264 for

@@ -1,4 +1,4 @@
-// World 4's part of "msgs.kvd": the descriptions of its creatures. "mistor.pcx" is shown on the
+// Lumvane's part of "msgs.kvd": the descriptions of its creatures. "mistor.pcx" is shown on the
 // boss stage under that stage's palette, which keeps the common part: all three use only it.
 #include "data/libraries/level/msgs.h"
 

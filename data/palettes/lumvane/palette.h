@@ -1,4 +1,4 @@
-// World 4's palettes (the rain world). The landscape stage is drawn under the border's palette,
+// Lumvane's palettes (the rain world). The landscape stage is drawn under the border's palette,
 // so the landscape, its strips and the creatures use the general world ranges of
 // level::base_palette (sky, cloud, foliage, earth, stone, water, dusk). The boss stage brings
 // its own palette in "w4-bk1e.pcx": the common part with the ranges filled for a storm at
@@ -7,7 +7,7 @@
 
 #include "data/palettes/level/level.h"
 
-namespace world4 {
+namespace lumvane {
 
 using datagen::Ramp;
 
@@ -22,4 +22,4 @@ const Ramp& puddle();     // WORLD_H: pools of rain
 
 datagen::Palette boss_palette();
 
-}  // namespace world4
+}  // namespace lumvane

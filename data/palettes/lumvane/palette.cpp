@@ -1,6 +1,6 @@
-#include "data/palettes/lumvane/world4.h"
+#include "data/palettes/lumvane/palette.h"
 
-namespace world4 {
+namespace lumvane {
 
 using level::WorldRange;
 using level::world_ramp;
@@ -30,4 +30,4 @@ datagen::Palette boss_palette() {
   });
 }
 
-}  // namespace world4
+}  // namespace lumvane

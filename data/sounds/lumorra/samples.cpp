@@ -1,4 +1,4 @@
-// World 5's creatures: "sf85a" the marsh wasp's buzz, "burp1" the glue bulb's gulp as it
+// Lumorra's creatures: "sf85a" the marsh wasp's buzz, "burp1" the glue bulb's gulp as it
 // snaps, "sf77a" the drachnid's hiss as it hangs to spit.
 #include <cmath>
 

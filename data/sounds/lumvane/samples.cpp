@@ -1,4 +1,4 @@
-// World 4's creatures: "sf60a" the whirlwind's flare (a crackle of lightning in a rush of
+// Lumvane's creatures: "sf60a" the whirlwind's flare (a crackle of lightning in a rush of
 // wind), "sf8" the hopper's bounce off the moor, "sf57a" the mist giant hovering (short: it
 // starts again nearly every hovering frame).
 #include <cmath>
