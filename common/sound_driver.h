@@ -2,28 +2,21 @@
 // modulation, played entirely from the timer interrupt while the program goes on. A program
 // starts a sound and later polls the busy byte: no queue, no mixing, no early stop.
 //
-// A sound sample is a sound file loaded whole into far memory: a 32-byte header whose byte 5 is
-// the number of driver ticks each data byte is held (0 holds it 256 ticks), then the pulse
-// widths in timer clocks (1..72), ended by the first 0 byte, which is never output. While a
+// A sound sample is a sound file (format/sound_file.h) loaded whole into far memory. While a
 // sound plays the timer ticks 16572 times a second; the sound leaves it at 60 Hz.
 #pragma once
 
 #include <atomic>
 #include <cstdint>
 
-namespace snd {
+#include "format/sound_file.h"
 
-// --- The sound-sample layout ----------------------------------------------------------------
-constexpr int SAMPLE_HEADER_SIZE = 32;            // bytes before the first pulse width
-constexpr int SAMPLE_TICKS_PER_SAMPLE_OFFSET = 5; // header byte: driver ticks per data byte
-constexpr uint8_t SAMPLE_END_BYTE = 0;            // the data's first 0 ends the sound
-constexpr uint8_t MAX_PULSE_CLOCKS = 72;          // a wider pulse keeps the output low all tick
+namespace snd {
 
 // --- Timer and interrupt-controller settings -------------------------------------------------
 constexpr uint8_t IDLE_PULSE = 34;                // clocks; written until the first fetch
 constexpr uint16_t SAMPLE_TIMER_DIVISOR = 72;     // channel 0 while a sound plays: 16572 Hz
 constexpr uint16_t TIMER_60HZ_DIVISOR = 19886;    // 4DAEh: 1193182 / 19886 = 60.0 Hz
-constexpr uint32_t DRIVER_TICK_HZ = 16572;        // 1193182 / 72, ticks a second
 constexpr uint8_t SAMPLE_PIC_MASK = 0xFC;         // only IRQ0 (timer) and IRQ1 (keyboard) pass
 constexpr uint8_t SPEAKER_GATE_BITS = 0x03;       // port 61h: timer 2 gate and speaker data
 

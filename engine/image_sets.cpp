@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "common/pcx_codec.h"
 #include "common/services.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/diagnostics.h"
 #include "platform/kit/kit.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 #include "platform/kit/kit.h"
 
 namespace hub {

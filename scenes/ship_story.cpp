@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "common/pcx_codec.h"
 #include "common/services.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/console.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"

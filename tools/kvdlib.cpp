@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library.h"
-#include "common/image_library_reader.h"
-#include "common/image_library_writer.h"
-#include "common/pcx_codec.h"
-#include "tools/png_picture.h"
+#include "format/image_library.h"
+#include "format/image_library_reader.h"
+#include "format/image_library_writer.h"
+#include "format/pcx_codec.h"
+#include "format/png.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ int extract(const std::string& lib, const std::string& name, const std::string& 
     return 1;
   }
   std::string error;
-  if (!tools::write_palette_png(out, picture, error)) {
+  if (!png::write_palette_file(out, picture, error)) {
     std::fprintf(stderr, "kvdlib: %s\n", error.c_str());
     return 1;
   }
@@ -121,7 +121,7 @@ int build(const std::string& lib, const std::vector<std::string>& inputs) {
     } else if (ext == ".png") {
       imagelib::Picture picture;
       std::string error;
-      if (!tools::read_palette_png(in, picture, error)) {
+      if (!png::read_palette_file(in, picture, error)) {
         std::fprintf(stderr, "kvdlib: %s\n", error.c_str());
         return 1;
       }

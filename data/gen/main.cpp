@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "data/gen/recipes.h"
 #include "data/gen/sound.h"
+#include "format/image_library_writer.h"
 
 namespace {
 

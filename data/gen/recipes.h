@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "data/gen/canvas.h"
 #include "data/gen/palette.h"
+#include "format/image_library_writer.h"
 
 namespace datagen {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace datagen {
 
@@ -11,6 +10,7 @@ constexpr double TWO_PI = 6.283185307179586;
 constexpr int IDLE_PULSE_CENTRE = 36;  // amplitude 0
 constexpr double PULSE_SWING = 35.0;   // amplitude 1 -> width 1, -1 -> 71
 constexpr double FADE_SECONDS = 0.003;
+constexpr const char* SOUND_TAG = "KVDSN";  // a tag of ours in the header; only byte 5 is read
 }  // namespace
 
 Wave synth(double seconds, const std::function<double(double)>& fn, double rate) {
@@ -96,15 +96,14 @@ void normalise(Wave& w, double peak) {
 }
 
 std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks) {
-  std::vector<uint8_t> out(snd::SAMPLE_HEADER_SIZE, 0);
-  std::memcpy(out.data(), "KVDSN", 5);  // a tag of ours; only byte 5 is read
-  out[snd::SAMPLE_TICKS_PER_SAMPLE_OFFSET] = ticks;
+  std::vector<uint8_t> pulses;
+  pulses.reserve(w.s.size());
   for (float v : w.s) {
     const long p = std::lround(IDLE_PULSE_CENTRE - PULSE_SWING * std::clamp(v, -1.0f, 1.0f));
-    out.push_back(static_cast<uint8_t>(std::clamp<long>(p, PULSE_MIN, snd::MAX_PULSE_CLOCKS)));
+    pulses.push_back(
+        static_cast<uint8_t>(std::clamp<long>(p, snd::MIN_PULSE_CLOCKS, snd::MAX_PULSE_CLOCKS)));
   }
-  out.push_back(snd::SAMPLE_END_BYTE);
-  return out;
+  return snd::encode_sound_file(ticks, pulses, SOUND_TAG);
 }
 
 std::vector<uint8_t> finish_sound(Wave w, double drive) {

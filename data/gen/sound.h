@@ -1,23 +1,22 @@
 // Sound synthesis for the game's sound files: a wave of float samples in -1..1 at the file's
 // rate, oscillators that keep their phase through pitch sweeps, seeded noise, filters and
-// envelopes, and the encoder to the sound driver's format (common/sound_driver.h: a 32-byte
-// header whose byte 5 is the driver ticks per sample, then one pulse width 1..72 per sample,
-// then a single 0 byte).
+// envelopes, and the wave's pulse widths in the sound-file format (format/sound_file.h: a
+// 32-byte header whose byte 5 is the driver ticks per sample, then one pulse width 1..72 per
+// sample, then a single 0 byte).
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
-#include "common/sound_driver.h"
 #include "data/gen/rng.h"
+#include "format/sound_file.h"
 
 namespace datagen {
 
 // The rates the game's files use: the driver's tick rate over the ticks each sample is held.
 constexpr uint8_t TICKS_8286_HZ = 2;
 constexpr uint8_t TICKS_5524_HZ = 3;
-constexpr int PULSE_MIN = snd::SAMPLE_END_BYTE + 1;  // a 0 would end the sound
 constexpr int SOUND_FILE_LIMIT_BYTES = 65535;        // the loader's 16-bit length + 1
 
 inline double sample_rate(uint8_t ticks) { return static_cast<double>(snd::DRIVER_TICK_HZ) / ticks; }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_reader.h"
 #include "data/tools/sheet_png.h"
+#include "format/image_library_reader.h"
 #include "platform/machine/font.h"
 
 namespace {

@@ -1,7 +1,9 @@
 #include "data/tools/sheet_png.h"
 
-#include "platform/frontend/capture.h"
-#include "platform/frontend/screen_render.h"
+#include <cstdint>
+#include <vector>
+
+#include "format/png.h"
 #include "platform/machine/font.h"
 
 namespace sheet {
@@ -15,12 +17,10 @@ void text(RgbImage& img, int x, int y, std::string_view s, Rgb8 ink) {
 }
 
 bool write_png(const std::string& path, const RgbImage& img) {
-  pc::ScreenImage out;
-  out.width = img.width;
-  out.height = img.height;
-  out.pixels.reserve(img.pixels.size());
-  for (const Rgb8& c : img.pixels) out.pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
-  return pc::write_png(path, out);
+  std::vector<uint32_t> pixels;
+  pixels.reserve(img.pixels.size());
+  for (const Rgb8& c : img.pixels) pixels.push_back(uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+  return png::write_rgb_file(path, img.width, img.height, pixels.data());
 }
 
 }  // namespace sheet

@@ -19,7 +19,7 @@
 
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/machine.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 #include "platform/kit/kit_internal.h"
 #include "platform/machine/clock.h"
 

@@ -1,7 +1,7 @@
 // The imaging kit: display type and mode, palettes, pictures from image libraries shown on the
 // screen or loaded into image buffers, buffer rectangles copied to the screen.
 //
-// Every operation returns 0 or a negative code (the library codes of common/image_library.h
+// Every operation returns 0 or a negative code (the library codes of format/image_library.h
 // and the two below); the programs keep it in `kit_result` and never test it. A failed
 // operation leaves its output (screen, palette buffer, header buffer, image buffer, out
 // pointer) as it was. Every operation that takes a library path opens the library in the
@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "common/image_library.h"
+#include "format/image_library.h"
 
 namespace kit {
 

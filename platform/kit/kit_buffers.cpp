@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/kit/kit_internal.h"

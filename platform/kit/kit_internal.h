@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/image_library.h"
+#include "format/image_library.h"
 
 namespace kit::detail {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/diagnostics.h"
 #include "platform/dos/files.h"
 #include "platform/kit/kit.h"

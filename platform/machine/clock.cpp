@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"

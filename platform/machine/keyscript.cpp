@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend/capture.h"
 #include "platform/frontend/frontend.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/pc.h"

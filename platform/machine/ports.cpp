@@ -4,7 +4,7 @@
 #include <atomic>
 #include <thread>
 
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/machine.h"

@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
-#include "common/image_library_reader.h"
 #include "common/sound_driver.h"
+#include "format/image_library_reader.h"
 #include "tests/data/data_manifest.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "common/services.h"
 #include "engine/beam.h"
 #include "engine/level_state.h"
+#include "format/image_library_writer.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/clock.h"

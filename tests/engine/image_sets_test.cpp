@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/sprites.h"
+#include "format/image_library_writer.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"

@@ -12,13 +12,13 @@
 #include <random>
 #include <thread>
 
-#include "platform/frontend/capture.h"
-#include "platform/frontend/screen_render.h"
 #include "platform/frontend/sdl/screen_view.h"
 #include "platform/frontend/sdl/sound_card.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/screen_render.h"
 #include "platform/machine/video.h"
 #include "tests/frontend/window_picture.h"
 #include "tests/frontend/x_session.h"

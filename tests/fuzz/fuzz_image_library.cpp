@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "common/image_library.h"
-#include "common/pcx_codec.h"
+#include "format/image_library.h"
+#include "format/pcx_codec.h"
 #include "fuzz_input.h"
 
 namespace {

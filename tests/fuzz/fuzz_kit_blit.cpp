@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "common/blitter.h"
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 #include "fuzz_input.h"
 #include "fuzz_machine.h"
 #include "platform/dos/memory.h"

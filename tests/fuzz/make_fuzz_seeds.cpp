@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
-#include "common/pcx_codec.h"
+#include "format/image_library_writer.h"
+#include "format/pcx_codec.h"
 #include "fuzz_input.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library.h"
-#include "common/pcx_codec.h"
 #include "common/progress_record.h"
-#include "platform/frontend/screen_render.h"
+#include "format/image_library.h"
+#include "format/pcx_codec.h"
+#include "platform/machine/screen_render.h"
 #include "tests/support/records.h"
 #include "tests/support/test_support.h"
 

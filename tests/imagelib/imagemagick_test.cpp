@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library.h"
-#include "common/image_library_reader.h"
-#include "common/image_library_writer.h"
+#include "format/image_library.h"
+#include "format/image_library_reader.h"
+#include "format/image_library_writer.h"
 #include "library_fixtures.h"
 
 namespace {

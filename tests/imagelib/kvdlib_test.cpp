@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library_reader.h"
-#include "common/image_library_writer.h"
+#include "format/image_library_reader.h"
+#include "format/image_library_writer.h"
+#include "format/png.h"
 #include "library_fixtures.h"
-#include "tools/png_picture.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ TEST(Kvdlib, BuildsListsAndExtracts) {
   const auto from_png = make_picture(37, 23, [](int x, int y) { return (x * 3 + y) & 0xFF; });
   const auto from_pcx = make_picture(8, 5, [](int x, int y) { return 0xC0 + x + y; });
   std::string error;
-  ASSERT_TRUE(tools::write_palette_png(dir + "/BRDR1.png", from_png, error)) << error;
+  ASSERT_TRUE(png::write_palette_file(dir + "/BRDR1.png", from_png, error)) << error;
   const std::vector<uint8_t> pcx = imagelib::encode_pcx(from_pcx);
   write_bytes(dir + "/velshard.pcx", pcx);
 
@@ -56,7 +56,7 @@ TEST(Kvdlib, BuildsListsAndExtracts) {
   for (const auto& [name, original] : {std::pair{"brdr1.pcx", &from_png}, std::pair{"VELSHARD.PCX", &from_pcx}}) {
     ASSERT_EQ(run("extract " + dir + "/misc.kvd " + name + " " + dir + "/out.png"), 0) << name;
     imagelib::Picture back;
-    ASSERT_TRUE(tools::read_palette_png(dir + "/out.png", back, error)) << error;
+    ASSERT_TRUE(png::read_palette_file(dir + "/out.png", back, error)) << error;
     EXPECT_EQ(back.width, original->width) << name;
     EXPECT_EQ(back.height, original->height) << name;
     EXPECT_EQ(back.pixels, original->pixels) << name;

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library.h"
-#include "common/image_library_writer.h"
-#include "common/pcx_codec.h"
+#include "format/image_library.h"
+#include "format/image_library_writer.h"
+#include "format/pcx_codec.h"
 #include "library_fixtures.h"
 
 namespace {

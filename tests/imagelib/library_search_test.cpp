@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library.h"
-#include "common/image_library_writer.h"
+#include "format/image_library.h"
+#include "format/image_library_writer.h"
 #include "library_fixtures.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library.h"
-#include "common/image_library_reader.h"
-#include "common/image_library_writer.h"
-#include "common/pcx_codec.h"
+#include "format/image_library.h"
+#include "format/image_library_reader.h"
+#include "format/image_library_writer.h"
+#include "format/pcx_codec.h"
 #include "library_fixtures.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library.h"
-#include "common/image_library_writer.h"
-#include "common/pcx_codec.h"
+#include "format/image_library.h"
+#include "format/image_library_writer.h"
+#include "format/pcx_codec.h"
 #include "kit_fixture.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library_writer.h"
+#include "format/image_library_writer.h"
 #include "platform/kit/fx.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/clock.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/image_library_writer.h"
+#include "format/image_library_writer.h"
 #include "kit_fixture.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"

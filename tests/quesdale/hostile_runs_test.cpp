@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_reader.h"
-#include "common/pcx_codec.h"
 #include "common/progress_record.h"
+#include "format/image_library_reader.h"
+#include "format/pcx_codec.h"
 #include "tests/quesdale/program_support.h"
 
 namespace {

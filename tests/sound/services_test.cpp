@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "common/services.h"
 #include "common/sound_driver.h"
+#include "format/image_library_writer.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"

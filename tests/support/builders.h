@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/image_library_writer.h"
+#include "format/image_library_writer.h"
 #include "tests/fixtures/test_sounds.h"
 
 namespace testkit {

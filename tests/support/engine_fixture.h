@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "common/blitter.h"
-#include "common/image_library_writer.h"
 #include "common/services.h"
 #include "engine/level_state.h"
+#include "format/image_library_writer.h"
 #include "platform/dos/memory.h"
 #include "platform/machine/video.h"
 #include "tests/support/builders.h"

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/image_library.h"
-#include "common/pcx_codec.h"
-#include "platform/frontend/screen_render.h"
+#include "format/image_library.h"
+#include "format/pcx_codec.h"
+#include "platform/machine/screen_render.h"
 
 namespace testkit {
 namespace {

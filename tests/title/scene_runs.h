@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_reader.h"
+#include "format/image_library_reader.h"
 #include "tests/support/test_support.h"
 
 namespace scenetest {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "common/progress_record.h"
 #include "engine/level_programs.h"
+#include "format/image_library_writer.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/support/world_log.h"

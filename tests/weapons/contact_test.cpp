@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "common/image_library_writer.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
+#include "format/image_library_writer.h"
 #include "platform/dos/console.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"

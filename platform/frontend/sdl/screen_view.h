@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/frontend/screen_render.h"
 #include "platform/frontend/sdl/frontend_settings.h"
+#include "platform/machine/screen_render.h"
 
 namespace pc::sdl {
 

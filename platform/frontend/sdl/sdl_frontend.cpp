@@ -19,7 +19,6 @@
 #include <thread>
 
 #include "platform/frontend/frontend.h"
-#include "platform/frontend/screen_render.h"
 #include "platform/frontend/sdl/frontend_settings.h"
 #include "platform/frontend/sdl/keyboard_input.h"
 #include "platform/frontend/sdl/screen_view.h"
@@ -29,6 +28,7 @@
 #include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/screen_render.h"
 
 namespace pc {
 namespace {

@@ -1,10 +1,10 @@
-#include "common/image_library_writer.h"
+#include "format/image_library_writer.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "common/image_library.h"
-#include "common/pcx_codec.h"
+#include "format/image_library.h"
+#include "format/pcx_codec.h"
 
 namespace imagelib {
 

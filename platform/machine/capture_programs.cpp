@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"

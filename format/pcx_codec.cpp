@@ -1,4 +1,4 @@
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 
 #include <algorithm>
 

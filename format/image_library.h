@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 
 namespace imagelib {
 

@@ -1,19 +1,18 @@
 // PNG pictures of the screen and the WAV of the speaker, for headless runs.
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
-#include "platform/frontend/screen_render.h"
+#include "format/png.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"
+#include "platform/machine/screen_render.h"
 
 namespace pc {
 namespace {
@@ -53,43 +52,13 @@ void wav_header(uint8_t* h, uint32_t data_bytes) {
 
 }  // namespace
 
-bool write_png(const std::string& path, const ScreenImage& image) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, image.width, image.height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  // No time stamp or other chunk that changes between runs: the same screen gives the same file.
-  png_write_info(png, info);
-  std::vector<uint8_t> row(image.width * 3);
-  for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      uint32_t p = image.pixels[y * image.width + x];
-      row[x * 3] = (p >> 16) & 0xFF;
-      row[x * 3 + 1] = (p >> 8) & 0xFF;
-      row[x * 3 + 2] = p & 0xFF;
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
-}
-
 void capture_snap(const std::string& name) {
   std::string path = capture_path((name + ".png").c_str());
   if (path.empty()) return;
   const MachineState& m = *machine();
   ScreenImage image;
   render_screen(m, image, true);
-  write_png(path, image);
+  png::write_rgb_file(path, image.width, image.height, image.pixels.data());
   if (m.video_mode == MODE_TEXT) write_text_screen(capture_path((name + ".txt").c_str()), m);
 }
 

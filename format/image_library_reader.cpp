@@ -1,9 +1,9 @@
-#include "common/image_library_reader.h"
+#include "format/image_library_reader.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "common/pcx_codec.h"
+#include "format/pcx_codec.h"
 
 namespace imagelib {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "common/image_library.h"
-#include "common/image_library_writer.h"
+#include "format/image_library.h"
+#include "format/image_library_writer.h"
 
 namespace imagelib {
 

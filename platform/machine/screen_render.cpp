@@ -1,5 +1,5 @@
 // The screen as a player sees it.
-#include "platform/frontend/screen_render.h"
+#include "platform/machine/screen_render.h"
 
 #include "platform/machine/font.h"
 #include "platform/machine/machine.h"

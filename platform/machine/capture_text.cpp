@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/frontend/capture.h"
+#include "platform/machine/capture.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"
 

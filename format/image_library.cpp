@@ -1,4 +1,4 @@
-#include "common/image_library.h"
+#include "format/image_library.h"
 
 #include <sys/types.h>
 

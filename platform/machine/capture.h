@@ -16,9 +16,7 @@
 namespace pc {
 
 struct MachineState;
-struct ScreenImage;
 
-bool write_png(const std::string& path, const ScreenImage& image);
 // Capture the screen as it is now into <capture dir>/<name>.png, and in text mode the text
 // screen into <name>.txt (no-op without a capture dir).
 void capture_snap(const std::string& name);
