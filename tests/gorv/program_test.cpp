@@ -1,7 +1,7 @@
-// gorv.ovl run headless from a record arriving at world 7 part 3: Esc keeps the code, the
-// robot killed brings the craft and the closing, which writes the game-end code and leaves the
-// screen in text mode; Esc while the craft drives keeps the code; the door's room by
-// difficulty on the room map.
+// gorv.ovl run headless from a record arriving at gorv: Esc keeps the code, the robot killed
+// brings the craft and the closing, which writes the game-end code and leaves the screen in text
+// mode; Esc while the craft drives keeps the code; the door's room by difficulty on the room
+// map.
 #include <gtest/gtest.h>
 
 #include "tests/varnoks/world7_runs.h"

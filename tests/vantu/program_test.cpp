@@ -1,6 +1,6 @@
-// vantu.ovl run headless from a record arriving at world 7 part 2: Esc keeps the code, the
-// goal code leads to the robot's hall, the robot killed gives energy 250 and part 1's code and
-// its pod ends the program, the door's room by difficulty on the room map.
+// vantu.ovl run headless from a record arriving at vantu: Esc keeps the code, the goal code
+// leads to the robot's hall, the robot killed gives energy 250 and varnoks' code and its pod
+// ends the program, the door's room by difficulty on the room map.
 #include <gtest/gtest.h>
 
 #include "tests/varnoks/world7_runs.h"

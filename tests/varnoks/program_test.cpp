@@ -1,12 +1,17 @@
-// varnoks.ovl run headless from a record arriving at world 7 part 1: Esc keeps the code, the
-// goal code takes door 1 to part 2 without a beam-out, the door rooms by difficulty on the room
-// map, the demo that ends by itself; the stage's tables for the doors' codes.
+// varnoks.ovl run headless from a record arriving at varnoks: Esc keeps the code, the goal code
+// takes door 1 to vantu without a beam-out, the door rooms by difficulty on the room map, door 2
+// walked to on foot leads to gorv, the demo that ends by itself; the stage's table for the doors
+// by difficulty, the conveyors and the walkers' rows, and the doors' codes.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
+#include "engine/level_state.h"
+#include "engine/stage_table.h"
+#include "tests/support/engine_fixture.h"
 #include "tests/varnoks/world7_runs.h"
+#include "worlds/varnoks/objects.h"
 #include "worlds/varnoks/stages.h"
 
 namespace {
@@ -33,7 +38,7 @@ TEST_F(VarnoksRun, EscBeamsOutAndKeepsTheRecordAsItWas) {
   EXPECT_GT(same, 0.99 * 260 * 140);
 }
 
-TEST_F(VarnoksRun, TheGoalCodeTakesDoorOneToPartTwo) {
+TEST_F(VarnoksRun, TheGoalCodeTakesDoorOneToVantu) {
   game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART1, 1);
   run_.write_record(r);
   EXPECT_EQ(run_.run("3 Alt+199\n" + SAFETY).exit_status, 0);
@@ -73,8 +78,8 @@ std::string door2_keys() {
   return k.str();
 }
 
-TEST_F(VarnoksRun, DoorTwoWalkedToOnFootLeadsToPartThree) {
-  // A game at part 1 with everything the worlds before it give.
+TEST_F(VarnoksRun, DoorTwoWalkedToOnFootLeadsToGorv) {
+  // A game at varnoks with everything the worlds before it give.
   game::ProgressRecord r = arriving_record(game::STAGE_WORLD7_PART1, 1);
   r.missiles = r.bombs = r.salt_shots = 20;
   r.energy = r.energy_max = 250;
@@ -110,11 +115,59 @@ TEST_F(VarnoksRun, TheDemoEndsByItselfAndWritesNothing) {
 }
 
 TEST(VarnoksStage, EachEndOfTheStageLeadsToItsProgram) {
-  EXPECT_EQ(engine::varnoks_code_after(0, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART1);
-  EXPECT_EQ(engine::varnoks_code_after(1, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART2);
-  EXPECT_EQ(engine::varnoks_code_after(2, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART3);
-  const int16_t rows[] = {9, 7, 5, 3, 1};
-  for (int16_t d = 1; d <= 5; ++d) EXPECT_EQ(engine::varnoks_door2_row(d), rows[d - 1]);
+  EXPECT_EQ(varnoks::code_after(0, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART1);
+  EXPECT_EQ(varnoks::code_after(1, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART2);
+  EXPECT_EQ(varnoks::code_after(2, game::STAGE_WORLD7_PART1), game::STAGE_WORLD7_PART3);
+}
+
+class VarnoksStageTable : public engine_test::EngineTest {};
+
+// Door 1 stays by the bottom right corner; door 2 climbs column 1 as the game gets harder.
+TEST_F(VarnoksStageTable, TheDoorsStandInTheirRoomsByDifficulty) {
+  const int16_t door2_rows[] = {9, 7, 5, 3, 1};
+  for (int16_t d = 1; d <= 5; ++d) {
+    SCOPED_TRACE(d);
+    engine::reset_level_state();
+    engine::level().record.difficulty = d;
+    engine::configure_stage(varnoks::LANDSCAPE);
+    const engine::Door& door1 = engine::level().doors[1];
+    const engine::Door& door2 = engine::level().doors[2];
+    EXPECT_EQ(door1.present, 1);
+    EXPECT_EQ(door1.shown, 0);
+    EXPECT_EQ(door1.room_column, 39);
+    EXPECT_EQ(door1.room_row, 20);
+    EXPECT_EQ(door2.present, 1);
+    EXPECT_EQ(door2.shown, 0);
+    EXPECT_EQ(door2.room_column, 1);
+    EXPECT_EQ(door2.room_row, door2_rows[d - 1]);
+  }
+}
+
+// Both platform pictures are belts; the four walkers wait in their rows with 2 hit points.
+TEST_F(VarnoksStageTable, EveryPlatformPictureIsAConveyorAndTheWalkersWait) {
+  engine::LevelState& l = engine::level();
+  l.record.difficulty = 3;
+  for (int i = 1; i <= engine::MAX_SCENERY_IMAGES; ++i) {
+    l.scenery_surface[i] = engine::SCENERY_PLAIN;
+  }
+  for (int s = 1; s <= 4; ++s) l.objects[s].active = 1;
+  engine::configure_stage(varnoks::LANDSCAPE);
+  EXPECT_EQ(l.scenery_surface[1], engine::SCENERY_CONVEYOR);
+  EXPECT_EQ(l.scenery_surface[2], engine::SCENERY_CONVEYOR);
+  EXPECT_EQ(l.scenery_surface[3], engine::SCENERY_PLAIN);
+  EXPECT_EQ(l.rooms.goal_column, engine::NO_ROOM);
+  EXPECT_EQ(l.config.floor_safe, 1);
+  for (int s = 1; s <= 4; ++s) {
+    SCOPED_TRACE(s);
+    const engine::LevelObject& o = l.objects[s];
+    EXPECT_EQ(o.kind, varnoks::WALKER);
+    EXPECT_EQ(o.first_frame, varnoks::WALK_FIRST);
+    EXPECT_EQ(o.last_frame, varnoks::WALK_LAST);
+    EXPECT_EQ(o.active, 0);
+    EXPECT_EQ(o.hit_points, 2);
+    EXPECT_EQ(o.facing, 2);
+    EXPECT_EQ(o.timer, 0);
+  }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "common/services.h"
 #include "worlds/gorv/objects.h"
 
-namespace engine {
+namespace gorv {
 namespace {
 
 constexpr int16_t HATCH_X = 0, HATCH_Y = 60;
@@ -29,13 +29,13 @@ constexpr unsigned REST_SECONDS = 50;
 // The hall as the closing draws it: the background, the open hatch, the open roof, and scene
 // picture k at the left standing on the floor (keyed, unclipped); then the hero and the window.
 void draw_closing_frame(int16_t k) {
-  LevelState& l = level();
-  const ImageSet<MAX_SCENERY_IMAGES>& s = l.scenery_set;
+  engine::LevelState& l = engine::level();
+  const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = l.scenery_set;
   const blit::Viewport& v = l.viewport;
-  draw_background();
-  const int16_t hw = s.width[GORV_HATCH_PICTURE], hh = s.height[GORV_HATCH_PICTURE];
-  if (s.image[GORV_HATCH_PICTURE] != nullptr && hw > 0 && hh > 0) {
-    blit::copy_image_rect(s.image[GORV_HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y,
+  engine::draw_background();
+  const int16_t hw = s.width[HATCH_PICTURE], hh = s.height[HATCH_PICTURE];
+  if (s.image[HATCH_PICTURE] != nullptr && hw > 0 && hh > 0) {
+    blit::copy_image_rect(s.image[HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y,
                           static_cast<int16_t>(hw - 4), static_cast<int16_t>(hh + HATCH_Y - 1), hw);
   }
   draw_open_roof();
@@ -43,51 +43,51 @@ void draw_closing_frame(int16_t k) {
   if (s.image[k] != nullptr && w > 0 && h > 0) {
     blit::draw_unclipped(s.image[k], w, h - 1, SCENE_LEFT, v.bottom - h, w, 1, 2);
   }
-  draw_player_and_present();
+  engine::draw_player_and_present();
 }
 
 // Text mode and the end of the program, after the record: the game is over.
 [[noreturn]] void end_game_in_text_mode() {
-  LevelState& l = level();
-  l.record.stage_code = STAGE_GAME_END;
-  free_player_images();
-  free_images_and_write_progress();
+  engine::LevelState& l = engine::level();
+  l.record.stage_code = game::STAGE_GAME_END;
+  engine::free_player_images();
+  engine::free_images_and_write_progress();
   svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
-  end_level_program(0);
+  engine::end_level_program(0);
 }
 
 }  // namespace
 
 void run_closing_sequence() {
-  LevelState& l = level();
-  PlayerState& p = l.player;
+  engine::LevelState& l = engine::level();
+  engine::PlayerState& p = l.player;
   const blit::Viewport& v = l.viewport;
-  // 1. The hero stands on the floor, facing the hatch, out of every sequence.
-  p.pose = POSE_STAND;
+  // The hero stands on the floor, facing the hatch, out of every sequence.
+  p.pose = engine::POSE_STAND;
   p.jumping = 0;
   p.fire_phase = 0;
   p.jets = 0;
   p.crouch_phase = 0;
-  p.y = static_cast<int16_t>(v.bottom - pose_height(p.pose));
+  p.y = static_cast<int16_t>(v.bottom - engine::pose_height(p.pose));
   p.facing = -2;
-  // 2. The scene's three frames.
-  for (int16_t k = 1; k <= GORV_CLOSING_FRAMES; ++k) {
+  // The scene's three frames.
+  for (int16_t k = 1; k <= CLOSING_FRAMES; ++k) {
     draw_closing_frame(k);
     dos::pause_seconds(SCENE_FRAME_SECONDS);
   }
-  // 3. He walks to the hatch ...
+  // He walks to the hatch ...
   do {
-    if (p.x > WALK_STOP_X) step_player_left();
-    draw_closing_frame(GORV_CLOSING_FRAMES);
+    if (p.x > WALK_STOP_X) engine::step_player_left();
+    draw_closing_frame(CLOSING_FRAMES);
   } while (p.x > WALK_UNTIL_X);
-  // 4. ... and kneels there.
-  p.pose = POSE_CROUCHED;
+  // ... and kneels there.
+  p.pose = engine::POSE_CROUCHED;
   p.x = KNEEL_X;
-  p.y = static_cast<int16_t>(v.bottom - pose_height(p.pose));
-  draw_closing_frame(GORV_CLOSING_FRAMES);
+  p.y = static_cast<int16_t>(v.bottom - engine::pose_height(p.pose));
+  draw_closing_frame(CLOSING_FRAMES);
   dos::pause_seconds(REST_SECONDS);
-  // 5.
+  // The game is over: its code written, text mode, the program's end.
   end_game_in_text_mode();
 }
 
-}  // namespace engine
+}  // namespace gorv

@@ -1,4 +1,4 @@
-// World 7 part 3's creatures, boss and escape craft: gorv's update_world_objects. For every
+// Gorv's creatures, boss and escape craft: the world's engine::update_world_objects. For every
 // slot in turn the behaviour of its kind, the removal of whatever has left the screen (never
 // the craft), then the engine's contact step.
 //
@@ -19,14 +19,13 @@
 #include "worlds/gorv/objects.h"
 
 #include "common/blitter.h"
-#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace gorv {
 namespace {
 
 constexpr int16_t WALKER_CHANCE = 96;
@@ -70,33 +69,32 @@ constexpr int16_t CRAFT_BLINK_AFTER = 15, CRAFT_BLINK_RESTART = 10;  // every 6 
 constexpr int16_t CRAFT_FIRST_FRAME = 8, CRAFT_SECOND_FRAME = 9;
 constexpr int16_t ROOF_X = 106, ROOF_Y = 8;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
-LevelObject* slot_object(int16_t slot) {
-  return slot >= 1 && slot <= MAX_OBJECTS ? &level().objects[slot] : nullptr;
+engine::LevelObject* slot_object(int16_t slot) {
+  return slot >= 1 && slot <= engine::MAX_OBJECTS ? &engine::level().objects[slot] : nullptr;
 }
 
-int16_t floor_top(const LevelObject& o) {
-  return static_cast<int16_t>(level().viewport.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
+int16_t floor_top(const engine::LevelObject& o) {
+  return static_cast<int16_t>(engine::level().viewport.bottom - FEET_ABOVE_BOTTOM_PX -
+                              frame_height(o));
 }
 
 // Walk images 1..4; whatever image the walker left off at (an attack and a regeneration both
 // end on 6) walks on at 1.
 int16_t next_walk_frame(int16_t frame) {
   const int16_t next = static_cast<int16_t>(frame + 1);
-  return next > GORV_WALK_LAST || next < GORV_WALK_FIRST ? GORV_WALK_FIRST : next;
+  return next > WALK_LAST || next < WALK_FIRST ? WALK_FIRST : next;
 }
 
-bool faces_player(const LevelObject& o) {
-  const int16_t px = level().player.x;
+bool faces_player(const engine::LevelObject& o) {
+  const int16_t px = engine::level().player.x;
   return (o.facing > 0 && o.x > px) || (o.facing < 0 && o.x < px);
 }
 
-void fire_shot(const LevelObject& walker, LevelObject& shot) {
+void fire_shot(const engine::LevelObject& walker, engine::LevelObject& shot) {
   // A shot still in flight starts again from the walker.
   shot.active = 1;
-  shot.state = OBJECT_ALIVE;
-  shot.hit_points = static_cast<int16_t>(SHOT_HIT_POINTS * difficulty());
+  shot.state = engine::OBJECT_ALIVE;
+  shot.hit_points = static_cast<int16_t>(SHOT_HIT_POINTS * engine::level_difficulty());
   shot.frame = shot.first_frame;
   shot.facing = walker.facing;
   shot.x = static_cast<int16_t>(walker.x - SHOT_BACK_PX);
@@ -115,11 +113,11 @@ constexpr Phase PHASES[] = {
 };
 constexpr int16_t REGENERATED_AT = 40;
 
-void update_walker(int16_t slot, LevelObject& o) {
-  const LevelState& l = level();
+void update_walker(int16_t slot, engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
-  // 1. A free slot: a walker may come in, walking against the hero's facing.
-  if (!o.active && random_percent() > WALKER_CHANCE) {
+  // A free slot: a walker may come in, walking against the hero's facing.
+  if (!o.active && game::random_percent() > WALKER_CHANCE) {
     o.dx = static_cast<int16_t>(-l.player.facing);
     o.timer = 0;
     if (o.dx > 0) {
@@ -130,41 +128,41 @@ void update_walker(int16_t slot, LevelObject& o) {
       o.x = v.right;
     }
     o.active = 1;
-    o.hit_points = static_cast<int16_t>(WALKER_HIT_POINTS * difficulty());
-    o.frame = GORV_WALK_FIRST;
-    o.state = OBJECT_ALIVE;
+    o.hit_points = static_cast<int16_t>(WALKER_HIT_POINTS * engine::level_difficulty());
+    o.frame = WALK_FIRST;
+    o.state = engine::OBJECT_ALIVE;
     o.first_frame = 0;  // the walk counter
     o.last_frame = WALK_LIMIT;
   }
   if (o.timer <= 0) {
-    // 2. The walk step, free slot or not, whatever its state.
+    // The walk step, free slot or not, whatever its state.
     o.x = static_cast<int16_t>(o.x + o.dx);
     o.y = floor_top(o);
-    if (o.x + frame_width(o) < 1 || o.x > SCREEN_LAST_X) o.active = 0;
+    if (o.x + frame_width(o) < 1 || o.x > engine::SCREEN_LAST_X) o.active = 0;
     o.first_frame = static_cast<int16_t>(o.first_frame + 1);
     if (o.first_frame >= o.last_frame) {
       o.first_frame = 0;
       o.frame = next_walk_frame(o.frame);
     }
-    if (random_percent() > SHOT_CHANCE && faces_player(o)) {
-      if (LevelObject* shot = slot_object(static_cast<int16_t>(slot + GORV_SHOT_SLOT_OFFSET))) {
+    if (game::random_percent() > SHOT_CHANCE && faces_player(o)) {
+      if (engine::LevelObject* shot = slot_object(static_cast<int16_t>(slot + SHOT_SLOT_OFFSET))) {
         fire_shot(o, *shot);
       }
     }
-    if (random_percent() > ATTACK_CHANCE) {
+    if (game::random_percent() > ATTACK_CHANCE) {
       o.timer = ATTACK_TIMER;
       o.frame = ATTACK_FIRST_FRAME;
     }
     if (o.hit_points < WORN_DOWN_BELOW) {
       o.timer = REGENERATION_TIMER;
       o.frame = REGENERATION_FIRST_FRAME;
-      if (o.state == OBJECT_ALIVE) svc::play_sample_if_idle(sample_named("sf50"));
+      if (o.state == engine::OBJECT_ALIVE) engine::play_sample_named("sf50");
     }
     return;
   }
-  // 3. The phase step: it stands and can be shot meanwhile.
+  // The phase step: it stands and can be shot meanwhile.
   o.timer = static_cast<int16_t>(o.timer - 1);
-  if (o.state != OBJECT_ALIVE) return;
+  if (o.state != engine::OBJECT_ALIVE) return;
   for (const Phase& p : PHASES) {
     if (p.timer != o.timer) continue;
     o.frame = p.frame;
@@ -177,70 +175,65 @@ void update_walker(int16_t slot, LevelObject& o) {
   o.y = floor_top(o);
 }
 
-void update_shot(LevelObject& o) {
+void update_shot(engine::LevelObject& o) {
   if (o.active != 1) return;
-  const blit::Viewport& v = level().viewport;
+  const blit::Viewport& v = engine::level().viewport;
   o.x = static_cast<int16_t>(o.x - SHOT_SPEED_SCALE * o.facing);
   if (o.x > v.right || o.x < v.left) free_object_slot(o);
 }
 
-void update_heart(LevelObject& o) {
-  const blit::Viewport& v = level().viewport;
+void update_heart(engine::LevelObject& o) {
+  const blit::Viewport& v = engine::level().viewport;
   if (!o.active) {
-    if (random_upto(50) <= HEART_CHANCE) return;
+    if (game::random_upto(50) <= HEART_CHANCE) return;
     o.active = 1;
-    o.hit_points = difficulty();
-    o.state = OBJECT_ALIVE;
+    o.hit_points = engine::level_difficulty();
+    o.state = engine::OBJECT_ALIVE;
     o.frame = o.first_frame;
     do {
-      o.dx = static_cast<int16_t>(random_upto(HEART_SPEED_RANGE) - HEART_SPEED_OFFSET);
+      o.dx = static_cast<int16_t>(game::random_upto(HEART_SPEED_RANGE) - HEART_SPEED_OFFSET);
     } while (o.dx == 0);
     o.x = o.dx < 0 ? HEART_RIGHT_START : HEART_LEFT_START;
     o.y = static_cast<int16_t>(
-        v.top + random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
+        v.top + game::random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
     return;
   }
   advance_frame_cycle(o);
   o.x = static_cast<int16_t>(o.x + o.dx);
-  if (o.x > SCREEN_LAST_X || o.x < 0) free_object_slot(o);
+  if (o.x > engine::SCREEN_LAST_X || o.x < 0) free_object_slot(o);
 }
 
-void launch_missile(int16_t robot_slot, const LevelObject& robot) {
+void launch_missile(int16_t robot_slot, const engine::LevelObject& robot) {
   // The first free one of the four, or the first of them again when all four fly.
   int16_t chosen = static_cast<int16_t>(robot_slot + 1);
   for (int16_t s = static_cast<int16_t>(robot_slot + 1); s <= robot_slot + ROBOT_MISSILES; ++s) {
-    const LevelObject* m = slot_object(s);
+    const engine::LevelObject* m = slot_object(s);
     if (m && !m->active) {
       chosen = s;
       break;
     }
   }
-  LevelObject* m = slot_object(chosen);
-  const PlayerState& p = level().player;
+  engine::LevelObject* m = slot_object(chosen);
+  const engine::PlayerState& p = engine::level().player;
   if (!m || robot.facing != p.facing) return;
   m->active = 1;
   m->frame = m->first_frame;
   m->x = robot.x;
   m->y = static_cast<int16_t>(robot.y + MISSILE_RISE_PX);
-  m->hit_points = static_cast<int16_t>(MISSILE_HIT_POINTS * difficulty());
+  m->hit_points = static_cast<int16_t>(MISSILE_HIT_POINTS * engine::level_difficulty());
   m->facing = p.facing;
-  m->state = OBJECT_ALIVE;
+  m->state = engine::OBJECT_ALIVE;
 }
 
-void update_robot(int16_t slot, LevelObject& o) {
-  LevelState& l = level();
-  const blit::Viewport& v = l.viewport;
+// It comes in and walks as vantu's robot does; its four missiles and its end are its own.
+void update_robot(int16_t slot, engine::LevelObject& o) {
+  engine::LevelState& l = engine::level();
   if (!o.active) {
-    o.frame = o.first_frame;
-    o.active = 1;
-    o.state = OBJECT_ALIVE;
-    o.x = ROBOT_START_X;
-    o.y = static_cast<int16_t>(v.bottom - frame_height(o));
-    o.hit_points = static_cast<int16_t>(ROBOT_HIT_POINTS * difficulty() + ROBOT_BASE_HIT_POINTS);
-    o.facing = 2;
-    o.dx = -ROBOT_STEP_PX;
-    o.timer = ROBOT_ENTRY_PAUSE;
-  } else if (o.active == 1 && o.state < PICKUP_ENERGY) {
+    enter_on_floor(o, ROBOT_START_X,
+                   static_cast<int16_t>(ROBOT_HIT_POINTS * engine::level_difficulty() +
+                                        ROBOT_BASE_HIT_POINTS),
+                   -ROBOT_STEP_PX, ROBOT_ENTRY_PAUSE);
+  } else if (o.active == 1 && o.state < engine::PICKUP_ENERGY) {
     // Alive, or exploding: it goes on walking and launching.
     if (o.timer != 0) {
       o.timer = static_cast<int16_t>(o.timer - 1);
@@ -248,28 +241,28 @@ void update_robot(int16_t slot, LevelObject& o) {
       o.x = static_cast<int16_t>(o.x + o.dx);
       advance_frame_cycle(o);
       turn_at_window_sides(o, ROBOT_STEP_PX);
-      if (random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
-      if (random_percent() > ROBOT_PAUSE_CHANCE) {
-        o.timer = random_upto(ROBOT_PAUSE_LIMIT);
-        svc::play_sample_if_idle(sample_named("sf50"));
+      if (game::random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
+      if (game::random_percent() > ROBOT_PAUSE_CHANCE) {
+        o.timer = game::random_upto(ROBOT_PAUSE_LIMIT);
+        engine::play_sample_named("sf50");
       }
       o.y = floor_top(o);
     }
   }
   // Once the engine has blown it up and left its drop, the drop is taken away before it is
   // drawn or collected, and the hall opens up to row 8.
-  if (o.hit_points <= 0 && o.state >= PICKUP_ENERGY) {
-    o.active = GORV_ROBOT_GONE;
+  if (o.hit_points <= 0 && o.state >= engine::PICKUP_ENERGY) {
+    o.active = ROBOT_GONE;
     o.hit_points = 1;
-    draw_background();
+    engine::draw_background();
     l.viewport.top = OPEN_HALL_TOP;
     l.viewport.wrap_y = OPEN_HALL_TOP;
   }
 }
 
-void update_missile(LevelObject& o) {
+void update_missile(engine::LevelObject& o) {
   if (o.active != 1) return;
-  const LevelState& l = level();
+  const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (o.x > l.player.x) {
     o.x = static_cast<int16_t>(o.x - MISSILE_STEP_X);
@@ -285,14 +278,15 @@ void update_missile(LevelObject& o) {
   }
 }
 
-void update_craft(int16_t slot, LevelObject& o) {
-  const LevelObject* robot = slot_object(static_cast<int16_t>(slot + CRAFT_SLOT_OF_ROBOT));
-  if (!robot || robot->active != GORV_ROBOT_GONE) return;
-  const blit::Viewport& v = level().viewport;
+void update_craft(int16_t slot, engine::LevelObject& o) {
+  const engine::LevelObject* robot =
+      slot_object(static_cast<int16_t>(slot + CRAFT_SLOT_OF_ROBOT));
+  if (!robot || robot->active != ROBOT_GONE) return;
+  const blit::Viewport& v = engine::level().viewport;
   if (!o.active) {
     o.frame = o.first_frame;
     o.active = 1;
-    o.state = OBJECT_INTANGIBLE;
+    o.state = engine::OBJECT_INTANGIBLE;
     o.x = CRAFT_START_X;
     o.y = CRAFT_START_Y;
     o.hit_points = CRAFT_HIT_POINTS;
@@ -318,29 +312,29 @@ void update_craft(int16_t slot, LevelObject& o) {
 }  // namespace
 
 void draw_open_roof() {
-  const LevelState& l = level();
-  const ImageSet<MAX_SCENERY_IMAGES>& s = l.scenery_set;
-  const int16_t w = s.width[GORV_ROOF_PICTURE], h = s.height[GORV_ROOF_PICTURE];
-  if (s.image[GORV_ROOF_PICTURE] == nullptr || w <= 0 || h <= 0) return;
-  blit::copy_image_rect(s.image[GORV_ROOF_PICTURE], 0, 0, ROOF_X, ROOF_Y,
+  const engine::LevelState& l = engine::level();
+  const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = l.scenery_set;
+  const int16_t w = s.width[ROOF_PICTURE], h = s.height[ROOF_PICTURE];
+  if (s.image[ROOF_PICTURE] == nullptr || w <= 0 || h <= 0) return;
+  blit::copy_image_rect(s.image[ROOF_PICTURE], 0, 0, ROOF_X, ROOF_Y,
                         static_cast<int16_t>(w + ROOF_X - 2), static_cast<int16_t>(h + ROOF_Y - 1),
                         w);
 }
 
-void update_gorv_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
   switch (o.kind) {
-    case GORV_WALKER: update_walker(slot, o); break;
-    case GORV_SHOT: update_shot(o); break;
-    case GORV_HEART: update_heart(o); break;
-    case GORV_ROBOT: update_robot(slot, o); break;
-    case GORV_MISSILE: update_missile(o); break;
-    case GORV_CRAFT: update_craft(slot, o); break;
+    case WALKER: update_walker(slot, o); break;
+    case SHOT: update_shot(o); break;
+    case HEART: update_heart(o); break;
+    case ROBOT: update_robot(slot, o); break;
+    case MISSILE: update_missile(o); break;
+    case CRAFT: update_craft(slot, o); break;
     default: break;
   }
-  if (o.kind != GORV_CRAFT) free_if_off_screen(o);
+  if (o.kind != CRAFT) engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_gorv_object); }
+}  // namespace gorv
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(gorv::update_object); }

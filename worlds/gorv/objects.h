@@ -1,36 +1,36 @@
-// World 7 part 3's creatures, boss and escape craft (objects.cpp implements gorv's
-// update_world_objects): the kinds its stage rows use, and one slot's behaviour and removal
-// without the contact step.
+// Gorv's creatures, boss and escape craft (objects.cpp implements engine::update_world_objects):
+// the kinds its stage rows use, one slot's behaviour and removal without the contact step, and
+// the game's closing (closing.cpp).
 #pragma once
 
 #include <cstdint>
 
-namespace engine {
+namespace gorv {
 
-enum GorvKind : int16_t {
-  GORV_WALKER = 1,
-  GORV_HEART = 2,
-  GORV_CRAFT = 3,
-  GORV_ROBOT = 5,
-  GORV_MISSILE = 6,
-  GORV_SHOT = 7,
+enum Kind : int16_t {
+  WALKER = 1,
+  HEART = 2,
+  CRAFT = 3,
+  ROBOT = 5,
+  MISSILE = 6,
+  SHOT = 7,
 };
 
 // The walker's images: walking 1..4, the attack 5..8, the regeneration 9..14; the heart's
 // 15..16, the shot 17.
-constexpr int16_t GORV_WALK_FIRST = 1, GORV_WALK_LAST = 4;
-constexpr int16_t GORV_HEART_FIRST = 15, GORV_HEART_LAST = 16;
-constexpr int16_t GORV_SHOT_FRAME = 17;
+constexpr int16_t WALK_FIRST = 1, WALK_LAST = 4;
+constexpr int16_t HEART_FIRST = 15, HEART_LAST = 16;
+constexpr int16_t SHOT_FRAME = 17;
 // A walker's shot flies in the slot four after its own.
-constexpr int16_t GORV_SHOT_SLOT_OFFSET = 4;
+constexpr int16_t SHOT_SLOT_OFFSET = 4;
 // The robot's slot is marked so once it has gone (the craft's signal).
-constexpr int16_t GORV_ROBOT_GONE = 99;
+constexpr int16_t ROBOT_GONE = 99;
 // The boss stage's scenery set holds the closing's pictures: 1..3 keyed frames at the left, 4
 // and 5 opaque pieces of the hall.
-constexpr int16_t GORV_CLOSING_FRAMES = 3, GORV_HATCH_PICTURE = 4, GORV_ROOF_PICTURE = 5;
+constexpr int16_t CLOSING_FRAMES = 3, HATCH_PICTURE = 4, ROOF_PICTURE = 5;
 
 // The kind's behaviour for the slot, then its removal when it has left the screen.
-void update_gorv_object(int16_t slot);
+void update_object(int16_t slot);
 
 // The open roof (scenery picture 5) into the work buffer at its place (106, 8), opaque.
 void draw_open_roof();
@@ -38,4 +38,4 @@ void draw_open_roof();
 // his walk and his rest; then the game-end code written and text mode. Never returns.
 [[noreturn]] void run_closing_sequence();
 
-}  // namespace engine
+}  // namespace gorv

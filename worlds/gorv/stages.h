@@ -1,29 +1,113 @@
-// World 7 part 3's stages (stages.cpp implements gorv's run_world_stages): the stage tables and
-// each stage's configuration on its own (the level tables only, no screen, no images).
+// Gorv's stages (stages.cpp runs them: engine::run_world_stages): the row of swamp rooms and the
+// robot's hall, each as its table, for what runs a stage's frames without the whole program.
 #pragma once
 
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/image_sets.h"
+#include "engine/stage_table.h"
+#include "worlds/gorv/objects.h"
 
-namespace engine {
+namespace gorv {
+
+constexpr const char* BOSS_LIBRARY = "./w7-boss3.kvd";
+constexpr const char* BOSS_IMAGE = "w7-bk3e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport GORV_LANDSCAPE_WINDOW{
+constexpr blit::Viewport LANDSCAPE_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 60};
 // The robot's hall: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport GORV_BOSS_WINDOW{
+constexpr blit::Viewport BOSS_WINDOW{
     .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
     .scroll_margin = 10};
 
-// Door 1's room column for a difficulty 1..5: 5, 10, 15, 20, 25 (the stage starts in 2).
-int16_t gorv_door_column(int16_t difficulty);
+constexpr int16_t LAST_COLUMN = 40;
+constexpr int16_t START_COLUMN = 2;
 
-// The landscape stage's sets, start, rooms with the door, window, entry ranges and rows.
-void configure_gorv_landscape_stage();
-// The boss stage's sets (the closing's pictures as its scenery), window, start, one room and
-// the craft's, robot's and missiles' rows.
-void configure_gorv_boss_stage();
+// No goal room: door 1 in column 5 x difficulty (5, 10, 15, 20, 25 for a difficulty 1..5), to
+// the right of the start.
+inline constexpr engine::DoorRow LANDSCAPE_DOORS[] = {
+    {.door = 1, .column = 0, .column_step = 5},
+};
 
-}  // namespace engine
+// The hit points the rows hold until each creature comes in (it gets its own then).
+constexpr int16_t WALKER_ROW_HIT_POINTS = 10;
+constexpr int16_t CRAFT_ROW_HIT_POINTS = 1000;
+constexpr int16_t ROBOT_ROW_HIT_POINTS = 500;
+
+// Two walkers, two hearts, the walkers' shots, all waiting; the rest is set when each comes in.
+inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
+    {.first_slot = 1, .last_slot = 2, .kind = WALKER, .first_frame = WALK_FIRST,
+     .last_frame = WALK_LAST, .info_image = "regener.pcx", .hit_points = WALKER_ROW_HIT_POINTS,
+     .timer = 0, .active = 0},
+    {.first_slot = 3, .last_slot = 4, .kind = HEART, .first_frame = HEART_FIRST,
+     .last_frame = HEART_LAST, .info_image = "heart.pcx", .hit_points = 1, .timer = 0,
+     .active = 0},
+    {.first_slot = 5, .last_slot = 6, .kind = SHOT, .first_frame = SHOT_FRAME,
+     .last_frame = SHOT_FRAME, .hit_points = 1, .timer = 0, .active = 0},
+};
+// The stage starts near the left end of a row of 41 rooms. The floor is left as it is: the
+// plain drawing never sinks the hero.
+inline constexpr engine::StageTable LANDSCAPE{
+    .sets = {.landscape_library = "./w7-lscp3.kvd",
+             .background_image = "w7-bk3.pcx",
+             .scenery_prefix = "flscp",
+             .scenery_images = 1,
+             .scenery_count = 5,
+             .background_prefix = "blscp",
+             .background_images = 1,
+             .background_count = 2,
+             .object_library = "./w7-enem3.kvd",
+             .object_prefix = "reg",
+             .object_frames = 17,
+             .object_count = 6,
+             .door_library = engine::MISC_LIBRARY,
+             .door_prefix = "spec",
+             .door_images = 3,
+             .door_count = 1},
+    .ground_line = 0,
+    .start = engine::LANDSCAPE_START,
+    .rooms = engine::RoomGrid{.column = START_COLUMN, .row = 0, .last_column = LAST_COLUMN,
+                              .last_row = 0, .goal_column = engine::NO_ROOM,
+                              .goal_row = engine::NO_ROOM},
+    .doors = LANDSCAPE_DOORS,
+    .window = LANDSCAPE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
+    .background_entry = engine::EntryRange{.range = 100, .base = 5},
+    .free_object_slots = true,
+    .objects = LANDSCAPE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+};
+
+// The craft, the robot and its four missiles, all waiting.
+inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
+    {.first_slot = 1, .kind = CRAFT, .first_frame = 8, .last_frame = 9,
+     .hit_points = CRAFT_ROW_HIT_POINTS, .active = 0},
+    {.first_slot = 2, .kind = ROBOT, .first_frame = 1, .last_frame = 6,
+     .info_image = "gorvmek.pcx", .hit_points = ROBOT_ROW_HIT_POINTS, .timer = 0, .facing = 2,
+     .active = 0},
+    {.first_slot = 3, .last_slot = 6, .kind = MISSILE, .first_frame = 7, .last_frame = 7,
+     .hit_points = 1, .active = 0},
+};
+// One room, no goal; the floor and the scenery ranges stay as the landscape left them. The
+// hall's scenery set has no slots: its five pictures are the closing's.
+inline constexpr engine::StageTable BOSS_STAGE{
+    .sets = {.landscape_library = BOSS_LIBRARY,
+             .background_image = BOSS_IMAGE,
+             .scenery_prefix = "belmar",
+             .scenery_images = 5,
+             .scenery_count = 0,
+             .object_library = BOSS_LIBRARY,
+             .object_prefix = "gorv",
+             .object_frames = 9,
+             .object_count = 6},
+    .start = engine::ONE_ROOM_START,
+    .rooms = engine::ONE_ROOM,
+    .window = BOSS_WINDOW,
+    .background_entry = engine::EntryRange{.range = 0, .base = 0},
+    .objects = BOSS_OBJECTS,
+};
+
+}  // namespace gorv

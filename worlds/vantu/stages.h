@@ -1,28 +1,105 @@
-// World 7 part 2's stages (stages.cpp implements vantu's run_world_stages): the stage tables and
-// each stage's configuration on its own (the level tables only, no screen, no images).
+// Vantu's stages (stages.cpp runs them: engine::run_world_stages): the row of desert rooms and
+// the robot's hall, each as its table, for what runs a stage's frames without the whole
+// program.
 #pragma once
 
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "engine/image_sets.h"
+#include "engine/stage_table.h"
+#include "worlds/vantu/objects.h"
 
-namespace engine {
+namespace vantu {
+
+constexpr const char* BOSS_LIBRARY = "./w7-boss2.kvd";
+constexpr const char* BOSS_IMAGE = "w7-bk2e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport VANTU_LANDSCAPE_WINDOW{
+constexpr blit::Viewport LANDSCAPE_WINDOW{
     .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
     .scroll_margin = 60};
 // The robot's hall: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport VANTU_BOSS_WINDOW{
+constexpr blit::Viewport BOSS_WINDOW{
     .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
     .scroll_margin = 10};
 
-// Door 1's room column for a difficulty 1..5: 24, 18, 12, 6, 0 (the stage starts in 37).
-int16_t vantu_door_column(int16_t difficulty);
+constexpr int16_t LAST_COLUMN = 40;
+constexpr int16_t START_COLUMN = 37;
 
-// The landscape stage's sets, start, rooms with the door, window, entry ranges and rows.
-void configure_vantu_landscape_stage();
-// The boss stage's sets, window, start, one room and the robot's and missile's rows.
-void configure_vantu_boss_stage();
+// No goal room: door 1 in column 30 - 6 x difficulty (24, 18, 12, 6, 0 for a difficulty 1..5),
+// to the left of the start.
+inline constexpr engine::DoorRow LANDSCAPE_DOORS[] = {
+    {.door = 1, .column = 30, .column_step = -6},
+};
 
-}  // namespace engine
+// The hit points the rows hold until each creature comes in (it gets its own then).
+constexpr int16_t WALKER_ROW_HIT_POINTS = 5;
+constexpr int16_t ROBOT_ROW_HIT_POINTS = 100;
+
+// Two walkers and their shots; the rest is set when each comes in or fires.
+inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
+    {.first_slot = 1, .last_slot = 2, .kind = WALKER, .first_frame = WALK_FIRST,
+     .last_frame = WALK_LAST, .info_image = "vantu.pcx", .hit_points = WALKER_ROW_HIT_POINTS,
+     .timer = 0},
+    {.first_slot = 3, .last_slot = 4, .kind = SHOT, .first_frame = WALK_FIRST,
+     .last_frame = WALK_LAST, .info_image = "vantu.pcx", .hit_points = WALKER_ROW_HIT_POINTS,
+     .timer = 0},
+};
+// The stage starts near the right end of a row of 41 rooms; the floor never sinks the hero.
+inline constexpr engine::StageTable LANDSCAPE{
+    .sets = {.landscape_library = "./w7-lscp2.kvd",
+             .background_image = "w7-bk2.pcx",
+             .scenery_prefix = "flscp",
+             .scenery_images = 1,
+             .scenery_count = 5,
+             .background_prefix = "blscp",
+             .background_images = 2,
+             .background_count = 3,
+             .object_library = "./w7-enem2.kvd",
+             .object_prefix = "vantu",
+             .object_frames = 8,
+             .object_count = 4,
+             .door_library = engine::MISC_LIBRARY,
+             .door_prefix = "spec",
+             .door_images = 3,
+             .door_count = 1},
+    .ground_line = 0,
+    .floor_safe = 1,
+    .start = engine::LANDSCAPE_START,
+    .rooms = engine::RoomGrid{.column = START_COLUMN, .row = 0, .last_column = LAST_COLUMN,
+                              .last_row = 0, .goal_column = engine::NO_ROOM,
+                              .goal_row = engine::NO_ROOM},
+    .doors = LANDSCAPE_DOORS,
+    .window = LANDSCAPE_WINDOW,
+    .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
+    .background_entry = engine::EntryRange{.range = 100, .base = 5},
+    .free_object_slots = true,
+    .objects = LANDSCAPE_OBJECTS,
+    .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+};
+
+// The robot and its missile, both waiting; the rest is set when they come in.
+inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
+    {.first_slot = 1, .kind = ROBOT, .first_frame = 1, .last_frame = 2,
+     .info_image = "texmek.pcx", .hit_points = ROBOT_ROW_HIT_POINTS, .timer = 0, .facing = 2,
+     .active = 0},
+    {.first_slot = 2, .kind = MISSILE, .first_frame = 3, .last_frame = 3, .hit_points = 1,
+     .timer = 0, .facing = 2, .active = 0},
+};
+// One room, no goal; the floor and the scenery ranges stay as the landscape left them.
+inline constexpr engine::StageTable BOSS_STAGE{
+    .sets = {.landscape_library = BOSS_LIBRARY,
+             .background_image = BOSS_IMAGE,
+             .object_library = BOSS_LIBRARY,
+             .object_prefix = "tex",
+             .object_frames = 3,
+             .object_count = 2},
+    .start = engine::ONE_ROOM_START,
+    .rooms = engine::ONE_ROOM,
+    .window = BOSS_WINDOW,
+    .background_entry = engine::EntryRange{.range = 0, .base = 0},
+    .objects = BOSS_OBJECTS,
+};
+
+}  // namespace vantu

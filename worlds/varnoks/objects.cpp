@@ -1,19 +1,18 @@
-// World 7 part 1's creatures: varnoks' update_world_objects. Slots 1..4 are walkers that ride
-// the conveyor platforms: a free slot boards a platform that is still outside the view and
+// Varnoks' creatures: the world's engine::update_world_objects. Slots 1..4 are walkers that
+// ride the conveyor platforms: a free slot boards a platform that is still outside the view and
 // scrolls in with it, walks to and fro along it (the conveyor does not carry it) and now and
 // then stops to strike. They hurt only by touching the hero.
 //
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/varnoks/objects.h"
 
-#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 
-namespace engine {
+namespace varnoks {
 namespace {
 
 constexpr int16_t BOARDING_CHANCE = 90;  // a random 0..100 above this boards the platform
@@ -26,23 +25,22 @@ constexpr int16_t SNARL_CHANCE = 50;     // every second attack, on average, is 
 constexpr int16_t FEET_IN_PLATFORM_PX = 5;
 constexpr int16_t HIT_POINTS_PER_DIFFICULTY = 25;
 
-int16_t difficulty() { return clamped_difficulty(level().record); }
-
 // The scenery slot, when it is one of the stage's.
 bool platform_slot(int16_t slot) {
-  return slot >= 1 && slot <= level().config.scenery_count && slot <= MAX_SCENERY_OBJECTS;
+  return slot >= 1 && slot <= engine::level().config.scenery_count &&
+         slot <= engine::MAX_SCENERY_OBJECTS;
 }
 int16_t platform_width(int16_t slot) {
-  return set_width(level().scenery_set, level().scenery[slot].image);
+  return engine::set_width(engine::level().scenery_set, engine::level().scenery[slot].image);
 }
 int16_t platform_height(int16_t slot) {
-  return set_height(level().scenery_set, level().scenery[slot].image);
+  return engine::set_height(engine::level().scenery_set, engine::level().scenery[slot].image);
 }
 
 // Wholly outside the window to the right, to the left or above it (never below).
 bool platform_outside_view(int16_t slot) {
-  const SceneryObject& s = level().scenery[slot];
-  const blit::Viewport& v = level().viewport;
+  const engine::SceneryObject& s = engine::level().scenery[slot];
+  const blit::Viewport& v = engine::level().viewport;
   return s.x > v.right || s.x + platform_width(slot) < v.left ||
          s.y + platform_height(slot) < v.top;
 }
@@ -50,7 +48,7 @@ bool platform_outside_view(int16_t slot) {
 // The walk images run 1..4; whatever image it left off at (an attack ends on 6) walks on at 1.
 int16_t next_walk_frame(int16_t frame) {
   const int16_t next = static_cast<int16_t>(frame + 1);
-  return next > VARNOKS_WALK_LAST || next < VARNOKS_WALK_FIRST ? VARNOKS_WALK_FIRST : next;
+  return next > WALK_LAST || next < WALK_FIRST ? WALK_FIRST : next;
 }
 
 // The attack's images by the timer after its decrement; 0 keeps the image.
@@ -67,30 +65,30 @@ int16_t attack_frame(int16_t timer) {
   }
 }
 
-void board_a_platform(LevelObject& o) {
-  const LevelState& l = level();
+void board_a_platform(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
   // The top value of the formula counts as the last platform, so the host is always one of them.
-  const int16_t h = random_image(l.config.scenery_count);
+  const int16_t h = game::random_image(l.config.scenery_count);
   if (!platform_slot(h) || !l.scenery[h].active || !platform_outside_view(h)) return;
-  if (random_percent() <= BOARDING_CHANCE) return;
+  if (game::random_percent() <= BOARDING_CHANCE) return;
   o.active = 1;
   o.host = h;
   o.dx = 0;
   o.dy = -STEP_PX;
   o.facing = 2;
-  o.hit_points = static_cast<int16_t>(HIT_POINTS_PER_DIFFICULTY * difficulty());
-  o.frame = VARNOKS_WALK_FIRST;
-  o.state = OBJECT_ALIVE;
+  o.hit_points = static_cast<int16_t>(HIT_POINTS_PER_DIFFICULTY * engine::level_difficulty());
+  o.frame = WALK_FIRST;
+  o.state = engine::OBJECT_ALIVE;
   // The timer is left as it was: a walker may come in halfway through an attack.
 }
 
-void update_walker(LevelObject& o) {
-  const LevelState& l = level();
-  // 1. Only a free slot boards.
+void update_walker(engine::LevelObject& o) {
+  const engine::LevelState& l = engine::level();
+  // Only a free slot boards.
   if (!o.active) board_a_platform(o);
-  // 2. Every slot, free or not, walks or strikes on its host (a free slot follows its old one).
+  // Every slot, free or not, walks or strikes on its host (a free slot follows its old one).
   const bool on_platform = platform_slot(o.host);
-  const SceneryObject host = on_platform ? l.scenery[o.host] : SceneryObject{};
+  const engine::SceneryObject host = on_platform ? l.scenery[o.host] : engine::SceneryObject{};
   const int16_t host_width = on_platform ? platform_width(o.host) : 0;
   if (o.timer <= WALK_TICKS) {
     o.x = static_cast<int16_t>(host.x + o.dx);
@@ -108,11 +106,11 @@ void update_walker(LevelObject& o) {
       o.frame = next_walk_frame(o.frame);
       o.timer = 0;
     }
-    if (random_percent() > ATTACK_CHANCE) {
+    if (game::random_percent() > ATTACK_CHANCE) {
       o.timer = ATTACK_TIMER;
-      o.frame = VARNOKS_ATTACK_FIRST;
-      if (random_percent() > SNARL_CHANCE && o.state == OBJECT_ALIVE) {
-        svc::play_sample_if_idle(sample_named("sf42"));
+      o.frame = ATTACK_FIRST;
+      if (game::random_percent() > SNARL_CHANCE && o.state == engine::OBJECT_ALIVE) {
+        engine::play_sample_named("sf42");
       }
     }
   } else {
@@ -121,25 +119,25 @@ void update_walker(LevelObject& o) {
     o.timer = static_cast<int16_t>(o.timer - 1);
     if (const int16_t f = attack_frame(o.timer)) o.frame = f;
   }
-  // 3. Alive it stands 5 rows deep in the platform; its explosion and its pick-up sit centred
+  // Alive it stands 5 rows deep in the platform; its explosion and its pick-up sit centred
   // half a picture above the platform's top.
-  if (o.state == OBJECT_ALIVE) {
+  if (o.state == engine::OBJECT_ALIVE) {
     o.y = static_cast<int16_t>(host.y + FEET_IN_PLATFORM_PX - frame_height(o));
   } else {
     o.y = static_cast<int16_t>(host.y - frame_height(o) / 2);
   }
-  // 4. A platform that has left the view takes its walker (or what it dropped) with it.
+  // A platform that has left the view takes its walker (or what it dropped) with it.
   if (!host.active) free_object_slot(o);
 }
 
 }  // namespace
 
-void update_varnoks_object(int16_t slot) {
-  LevelObject& o = level().objects[slot];
-  if (o.kind == VARNOKS_WALKER) update_walker(o);
-  free_if_off_screen(o);
+void update_object(int16_t slot) {
+  engine::LevelObject& o = engine::level().objects[slot];
+  if (o.kind == WALKER) update_walker(o);
+  engine::free_if_off_screen(o);
 }
 
-void update_world_objects() { update_objects_with(update_varnoks_object); }
+}  // namespace varnoks
 
-}  // namespace engine
+void engine::update_world_objects() { engine::update_objects_with(varnoks::update_object); }

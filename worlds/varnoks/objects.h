@@ -1,20 +1,20 @@
-// World 7 part 1's creatures (objects.cpp implements varnoks' update_world_objects): the one
-// kind its rows use, and one slot's behaviour and removal without the contact step.
+// Varnoks' creatures (objects.cpp implements engine::update_world_objects): the one kind its
+// rows use, and one slot's behaviour and removal without the contact step.
 #pragma once
 
 #include <cstdint>
 
-namespace engine {
+namespace varnoks {
 
-enum VarnoksKind : int16_t {
-  VARNOKS_WALKER = 4,
+enum Kind : int16_t {
+  WALKER = 4,
 };
 
 // The walker's images: walking 1..4, the attack 5..9.
-constexpr int16_t VARNOKS_WALK_FIRST = 1, VARNOKS_WALK_LAST = 4;
-constexpr int16_t VARNOKS_ATTACK_FIRST = 5;
+constexpr int16_t WALK_FIRST = 1, WALK_LAST = 4;
+constexpr int16_t ATTACK_FIRST = 5;
 
 // The kind's behaviour for the slot, then its removal when it has left the screen.
-void update_varnoks_object(int16_t slot);
+void update_object(int16_t slot);
 
-}  // namespace engine
+}  // namespace varnoks

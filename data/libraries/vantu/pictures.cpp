@@ -1,4 +1,4 @@
-// World 7 part 2's pictures.
+// Vantu's pictures.
 //
 // "w7-lscp2.kvd" (under the border's palette): "w7-bk2.pcx" a desert canyon at night, mesas
 // under a violet sky, repeating every 260 columns; "flscp1.pcx" a floating sandstone ledge (the
@@ -20,9 +20,9 @@
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
 #include "data/libraries/level/misc.h"
-#include "data/libraries/world7/w7_art.h"
+#include "data/libraries/world7_common/art.h"
 #include "data/palettes/level/level.h"
-#include "data/palettes/world7/world7.h"
+#include "data/palettes/vantu/palette.h"
 
 namespace {
 
@@ -30,16 +30,17 @@ using datagen::Canvas;
 using datagen::Point;
 using datagen::bias;
 namespace base = level::base;
-namespace hall = world7::hall2;
+namespace art = world7_art;
+namespace hall = vantu_hall;
 
 constexpr double TWO_PI = 6.283185307179586;
 
 Canvas canyon() {
-  const datagen::PeriodicFbm grain(w7art::TILE_W, 200, 20, 12, 3, 0x7B1);
-  const datagen::PeriodicFbm sky(w7art::TILE_W, 200, 5, 4, 3, 0x7B2);
+  const datagen::PeriodicFbm grain(art::TILE_W, 200, 20, 12, 3, 0x7B1);
+  const datagen::PeriodicFbm sky(art::TILE_W, 200, 5, 4, 3, 0x7B2);
   datagen::Rng rng(0x7B3);
-  Canvas tile = w7art::tile_from(w7art::TILE_W, 200, [&](int u, int v) {
-    const double a = TWO_PI * u / w7art::TILE_W;
+  Canvas tile = art::tile_from(art::TILE_W, 200, [&](int u, int v) {
+    const double a = TWO_PI * u / art::TILE_W;
     const double far_ridge = 112 + 10 * std::sin(2 * a + 0.4) + 6 * std::sin(5 * a);
     // Mesas: flat tops with steep sides, round the tile twice.
     const double m = std::sin(2 * a + 1.3) + 0.4 * std::sin(6 * a);
@@ -52,14 +53,14 @@ Canvas canyon() {
     return datagen::ramp_pick(base::dusk(), 0.05 + 0.2 * (v / 112.0) + 0.12 * (sky.value(u, v) - 0.5), u, v);
   });
   for (int i = 0; i < 70; ++i) {
-    const int u = rng.range(0, w7art::TILE_W - 1), v = rng.range(32, 95);
+    const int u = rng.range(0, art::TILE_W - 1), v = rng.range(32, 95);
     if (tile.at(u, v) < level::WORLD_K) continue;
     tile.set(u, v, rng.chance(0.2) ? level::TEXT : level::grey()[7]);
   }
   // The tile repeats across; the rows are the picture's own.
   Canvas c(320, 200);
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x) c.set(x, y, tile.at(((x - w7art::TILE_X) % w7art::TILE_W + w7art::TILE_W) % w7art::TILE_W, y));
+    for (int x = 0; x < 320; ++x) c.set(x, y, tile.at(((x - art::TILE_X) % art::TILE_W + art::TILE_W) % art::TILE_W, y));
   return c;
 }
 

@@ -1,4 +1,4 @@
-// World 7 part 1's pictures, all under the border's palette.
+// Varnoks' pictures, all under the border's palette.
 //
 // "w7-lscp1.kvd": "w7-bk1.pcx" a foundry sky at dusk seen through a lattice of far girders,
 // one tile of 260 x 140 that repeats both ways; "w7-flsc1.pcx" and "w7-flsc2.pcx" the conveyor
@@ -17,7 +17,7 @@
 #include "data/gen/recipes.h"
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
-#include "data/libraries/world7/w7_art.h"
+#include "data/libraries/world7_common/art.h"
 #include "data/palettes/level/level.h"
 
 namespace {
@@ -26,16 +26,17 @@ using datagen::Canvas;
 using datagen::Point;
 using datagen::bias;
 namespace base = level::base;
+namespace art = world7_art;
 
 constexpr double TWO_PI = 6.283185307179586;
 
 Canvas foundry_tile() {
-  const datagen::PeriodicFbm haze(w7art::TILE_W, w7art::TILE_H, 4, 3, 4, 0x7A1);
-  const datagen::PeriodicFbm soot(w7art::TILE_W, w7art::TILE_H, 13, 7, 3, 0x7A2);
-  Canvas t = w7art::tile_from(w7art::TILE_W, w7art::TILE_H, [&](int u, int v) {
+  const datagen::PeriodicFbm haze(art::TILE_W, art::TILE_H, 4, 3, 4, 0x7A1);
+  const datagen::PeriodicFbm soot(art::TILE_W, art::TILE_H, 13, 7, 3, 0x7A2);
+  Canvas t = art::tile_from(art::TILE_W, art::TILE_H, [&](int u, int v) {
     // A glow band that winds round the tile, dusk above and below it.
-    const double band = 70 + 14 * std::sin(TWO_PI * u / w7art::TILE_W + 0.8);
-    const double d = std::fabs(w7art::wrapped(v, band, w7art::TILE_H)) / 70.0;
+    const double band = 70 + 14 * std::sin(TWO_PI * u / art::TILE_W + 0.8);
+    const double d = std::fabs(art::wrapped(v, band, art::TILE_H)) / 70.0;
     const double level = 0.15 + 0.55 * (1 - d) * (1 - d) + 0.25 * (haze.value(u, v) - 0.5);
     if (soot.value(u, v) > 0.7) return datagen::ramp_pick(base::dusk(), 0.05 + 0.2 * level, u, v);
     if (level < 0.5) return datagen::ramp_pick(base::dusk(), level * 1.1, u, v);
@@ -44,10 +45,10 @@ Canvas foundry_tile() {
   // Far girders: two columns and two beams per tile, dark, with rivets.
   const auto& st = base::stone();
   for (int gx : {40, 170})
-    for (int v = 0; v < w7art::TILE_H; ++v)
+    for (int v = 0; v < art::TILE_H; ++v)
       for (int k = 0; k < 6; ++k) t.set(gx + k, v, st[k == 0 ? 1 : k == 5 ? 0 : 1 + (v % 14 == 0)]);
   for (int gy : {20, 90})
-    for (int u = 0; u < w7art::TILE_W; ++u)
+    for (int u = 0; u < art::TILE_W; ++u)
       for (int k = 0; k < 5; ++k) {
         const bool cross = ((u + k * 2) % 16) < 2 || ((u - k * 2 + 32) % 16) < 2;
         if (k == 0 || k == 4 || cross) t.set(u, gy + k, st[k == 0 ? 2 : 1]);
@@ -117,7 +118,7 @@ Canvas hook() {
 
 std::vector<datagen::NamedPicture> w7_lscp1() {
   const datagen::Palette p = level::base_palette();
-  return {datagen::picture("w7-bk1.pcx", w7art::tiled_landscape(foundry_tile()), p),
+  return {datagen::picture("w7-bk1.pcx", art::tiled_landscape(foundry_tile()), p),
           datagen::picture("w7-flsc1.pcx", conveyor(0), p),
           datagen::picture("w7-flsc2.pcx", conveyor(1), p),
           datagen::picture("w7-bls1.pcx", chimney(), p),

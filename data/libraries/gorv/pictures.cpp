@@ -1,4 +1,4 @@
-// World 7 part 3's pictures.
+// Gorv's pictures.
 //
 // "w7-lscp3.kvd" (under the border's palette): "w7-bk3.pcx" a swamp forest at dawn, repeating
 // every 260 columns; "flscp1.pcx" a mossy log floating in the air (feet on its row 5);
@@ -26,9 +26,9 @@
 #include "data/gen/rng.h"
 #include "data/gen/sprite.h"
 #include "data/libraries/level/misc.h"
-#include "data/libraries/world7/w7_art.h"
+#include "data/libraries/world7_common/art.h"
 #include "data/palettes/level/level.h"
-#include "data/palettes/world7/world7.h"
+#include "data/palettes/gorv/palette.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ using datagen::Canvas;
 using datagen::Point;
 using datagen::bias;
 namespace base = level::base;
-namespace hall = world7::hall3;
+namespace art = world7_art;
+namespace hall = gorv_hall;
 
 constexpr double TWO_PI = 6.283185307179586;
 
@@ -47,17 +48,17 @@ void clear_margins(Canvas& c) {
 }
 
 Canvas swamp() {
-  const datagen::PeriodicFbm leaves(w7art::TILE_W, 200, 18, 14, 3, 0x7D1);
-  const datagen::PeriodicFbm mist(w7art::TILE_W, 200, 6, 4, 3, 0x7D2);
-  Canvas tile = w7art::tile_from(w7art::TILE_W, 200, [&](int u, int v) {
-    const double a = TWO_PI * u / w7art::TILE_W;
+  const datagen::PeriodicFbm leaves(art::TILE_W, 200, 18, 14, 3, 0x7D1);
+  const datagen::PeriodicFbm mist(art::TILE_W, 200, 6, 4, 3, 0x7D2);
+  Canvas tile = art::tile_from(art::TILE_W, 200, [&](int u, int v) {
+    const double a = TWO_PI * u / art::TILE_W;
     const double water_top = 150 + 2 * std::sin(3 * a);
     if (v >= water_top) {
       const double ripple = 0.5 + 0.3 * std::sin(u * 0.3 + v * 1.7) * (v - water_top) / 50;
       return datagen::ramp_pick(base::water(), 0.15 + 0.25 * ripple + 0.15 * mist.value(u, v), u, v);
     }
     // Tree trunks every 65 columns, and the leaves above.
-    const double tu = std::fabs(w7art::wrapped(u, 30, 65.0));
+    const double tu = std::fabs(art::wrapped(u, 30, 65.0));
     if (tu < 6 - 0.02 * v) return datagen::ramp_pick(base::bark(), 0.2 + 0.05 * (6 - tu) + 0.2 * leaves.value(u, v), u, v);
     const double canopy = 70 + 20 * std::sin(2 * a) + 10 * std::sin(5 * a + 1);
     if (v < canopy && leaves.value(u, v) > 0.42 + 0.004 * v)
@@ -66,7 +67,7 @@ Canvas swamp() {
   });
   Canvas c(320, 200);
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x) c.set(x, y, tile.at(((x - w7art::TILE_X) % w7art::TILE_W + w7art::TILE_W) % w7art::TILE_W, y));
+    for (int x = 0; x < 320; ++x) c.set(x, y, tile.at(((x - art::TILE_X) % art::TILE_W + art::TILE_W) % art::TILE_W, y));
   return c;
 }
 

@@ -1,8 +1,8 @@
-#include "data/libraries/world7/w7_art.h"
+#include "data/libraries/world7_common/art.h"
 
 #include <cmath>
 
-namespace w7art {
+namespace world7_art {
 
 datagen::Canvas tiled_landscape(const datagen::Canvas& tile) {
   datagen::Canvas c(320, 200);
@@ -27,4 +27,4 @@ datagen::Canvas tile_from(int w, int h, const std::function<uint8_t(int u, int v
   return t;
 }
 
-}  // namespace w7art
+}  // namespace world7_art

@@ -1,6 +1,6 @@
-// What world 7's recipe files share: a landscape filled from one tile that repeats around the
-// play window's cylinder, the hall's floor line, and a creature's body parts drawn the way all
-// of world 7's creatures are drawn.
+// What the recipes of world 7's three programs (varnoks, vantu, gorv) share: a landscape filled
+// from one tile that repeats around the play window's cylinder, the distance round that
+// cylinder, and a tile drawn pixel by pixel from a function.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,7 @@
 #include "data/gen/canvas.h"
 #include "data/gen/paint.h"
 
-namespace w7art {
+namespace world7_art {
 
 constexpr int TILE_W = 260, TILE_H = 140;  // the play window's cylinder
 constexpr int TILE_X = 30, TILE_Y = 30;    // where the tile starts in the picture
@@ -23,4 +23,4 @@ double wrapped(double a, double b, double n);
 // Every pixel of a w x h tile from fn(u, v).
 datagen::Canvas tile_from(int w, int h, const std::function<uint8_t(int u, int v)>& fn);
 
-}  // namespace w7art
+}  // namespace world7_art
