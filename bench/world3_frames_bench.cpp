@@ -58,7 +58,7 @@ struct Stage {
     l.record.has_salt_gun = 1;
     l.record.salt_shots = 20;
     dos::srand(FIXED_SEED);
-    quesdale::set_up_landscape_stage();
+    engine::set_up_stage(quesdale::LANDSCAPE);
     l.rooms.goal_column = l.rooms.goal_row = engine::NO_ROOM;
     engine::load_stage_images();
     engine::load_player_images();

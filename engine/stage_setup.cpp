@@ -124,4 +124,11 @@ int16_t run_stage() {
   return result;
 }
 
+int16_t run_door_stage() {
+  begin_stage();
+  const int16_t result = run_stage_loop();
+  end_stage(result == 0);
+  return result;
+}
+
 }  // namespace engine

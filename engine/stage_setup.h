@@ -95,5 +95,8 @@ void show_end_picture_with_voice(const char* end_image);
 
 // begin_stage, the stage loop, end_stage with the beam-out. Returns the stage loop's result.
 int16_t run_stage();
+// The same for a stage left by a walk-in door: after a door the entry has played, after the
+// goal code or the demo's end nothing does; only Esc (result 0) beams the hero out.
+int16_t run_door_stage();
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/stage_table.h"
 
+#include "engine/image_sets.h"
 #include "platform/machine/video.h"
 
 namespace engine {
@@ -11,6 +12,14 @@ void set_door_row(int16_t n, int16_t room_column, int16_t room_row) {
   d.shown = 0;
   d.room_column = room_column;
   d.room_row = room_row;
+}
+
+RoomGrid with_goal(RoomGrid rooms, const GoalRoom& goal, int16_t difficulty) {
+  rooms.goal_column = goal.random_column
+                          ? static_cast<int16_t>(random_upto(rooms.last_column - 1) + 1)
+                          : static_cast<int16_t>(goal.column + goal.column_step * difficulty);
+  rooms.goal_row = static_cast<int16_t>(goal.row + goal.row_step * difficulty);
+  return rooms;
 }
 
 namespace {
@@ -72,7 +81,7 @@ void configure_stage(const StageTable& stage) {
   }
   const int16_t difficulty = level_difficulty();
   if (stage.rooms) l.rooms = *stage.rooms;
-  if (stage.rooms_for_difficulty) l.rooms = stage.rooms_for_difficulty(difficulty);
+  if (stage.goal) l.rooms = with_goal(l.rooms, *stage.goal, difficulty);
   for (const DoorRow& d : stage.doors) {
     set_door_row(d.door, static_cast<int16_t>(d.column + d.column_step * difficulty),
                  static_cast<int16_t>(d.row + d.row_step * difficulty));
@@ -99,6 +108,24 @@ void configure_stage(const StageTable& stage) {
   for (const ObjectRow& row : stage.objects) set_object_rows(row);
   set_surfaces(stage.surfaces);
   if (stage.bomb_cleared) l.bomb.active = 0;
+  if (stage.then) stage.then();
+}
+
+void set_up_stage(const StageTable& stage) {
+  configure_stage(stage);
+  const StageSets& sets = stage.sets;
+  switch (stage.screen) {
+    case StageScreen::IN_BORDER:
+      show_stage_in_border(MISC_LIBRARY, BORDER_IMAGE);
+      break;
+    case StageScreen::IN_BORDER_OWN_PALETTE:
+      show_stage_in_border(sets.landscape_library, sets.background_image);
+      break;
+    case StageScreen::WHOLE_PICTURE:
+      show_stage_without_border(sets.landscape_library, sets.background_image);
+      break;
+  }
+  level().stage_result = 0;
 }
 
 }  // namespace engine

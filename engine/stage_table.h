@@ -38,6 +38,23 @@ struct EntryRange {
   int16_t base;
 };
 
+// One row of rooms, columns 0..last_column, the hero starting in start_column; no goal room
+// (a stage's goal, if it has one, is its GoalRoom).
+constexpr RoomGrid one_row_of_rooms(int16_t start_column, int16_t last_column) {
+  return {.column = start_column, .row = 0, .last_column = last_column, .last_row = 0,
+          .goal_column = NO_ROOM, .goal_row = NO_ROOM};
+}
+
+// The goal room by the difficulty: column + column_step x difficulty, row + row_step x
+// difficulty; with random_column, a column 1..last_column - 1 drawn when the stage is set up.
+struct GoalRoom {
+  int16_t column = 0;
+  int16_t column_step = 0;
+  int16_t row = 0;
+  int16_t row_step = 0;
+  bool random_column = false;
+};
+
 // Door n in room (column, row); each coordinate moves by its step for each level of difficulty.
 struct DoorRow {
   int16_t door;
@@ -74,14 +91,23 @@ enum class Surfaces : uint8_t {
   CONVEYOR_PER_SCENERY_IMAGE,
 };
 
+// What the stage's screen is when it starts: the play window inside the border under the
+// border's palette or under the landscape's own, or the stage's whole picture without a border
+// (a boss's room).
+enum class StageScreen : uint8_t {
+  IN_BORDER,
+  IN_BORDER_OWN_PALETTE,
+  WHOLE_PICTURE,
+};
+
 struct StageTable {
   StageSets sets;
   std::optional<int16_t> ground_line{};
   std::optional<int16_t> floor_safe{};  // 0: the floor drains the hero's energy
   std::optional<PlayerStart> start{};
-  // The room grid, fixed or by the difficulty (one of the two, or neither: as it was).
+  // The room grid (none: as it was), and its goal room by the difficulty where it has one.
   std::optional<RoomGrid> rooms{};
-  RoomGrid (*rooms_for_difficulty)(int16_t difficulty) = nullptr;
+  std::optional<GoalRoom> goal{};
   std::span<const DoorRow> doors{};
   std::optional<blit::Viewport> window{};
   std::optional<EntryRange> scenery_entry{};
@@ -94,12 +120,24 @@ struct StageTable {
   Surfaces surfaces = Surfaces::AS_THEY_WERE;
   std::optional<int16_t> demo_length{};
   bool bomb_cleared = false;  // no bomb is out
+  // What a stage sets beyond its table, right after it (a world's own quirk), or null.
+  void (*then)() = nullptr;
+  StageScreen screen = StageScreen::IN_BORDER;
 };
+
+// The goal room's column and row for the difficulty (the random column drawn here).
+RoomGrid with_goal(RoomGrid rooms, const GoalRoom& goal, int16_t difficulty);
 
 // Writes the stage's table into the level: its sets, the image extension and the bars' segment,
 // the floor and the ground line, the start, rooms and doors, the window, the entry ranges and
-// strip rows, the creatures' rows (the slots freed first if the table says so) and the surfaces.
+// strip rows, the creatures' rows (the slots freed first if the table says so), the surfaces,
+// then the stage's own `then`. No screen, no images: what a stage's frames need to run.
 void configure_stage(const StageTable& stage);
+
+// configure_stage, then the stage's screen as the table says (the display mode and palette,
+// the border or the whole picture, the work and background buffers loaded), and the stage's
+// result back to "running": everything before its images are loaded and the hero beams in.
+void set_up_stage(const StageTable& stage);
 
 // Door n exists, not yet shown, in room (room_column, room_row).
 void set_door_row(int16_t n, int16_t room_column, int16_t room_row);

@@ -32,7 +32,7 @@ class HalvenorObjectsTest : public engine_test::EngineTest {
     for (int i = 0; i < info.sample_count; ++i) testkit::copy_from_game(info.samples[i], scratch_->path());
     for (const char* f : {"misc.kvd", "w1-lscp.kvd", "w1-enemy.kvd"}) testkit::copy_from_game(f, scratch_->path());
     engine::load_program_samples(engine::LevelProgram::HALVENOR);
-    halvenor::configure_landscape();
+    engine::configure_stage(halvenor::LANDSCAPE);
     engine::load_stage_images();
     engine::LevelState& l = level();
     for (uint8_t** b : {&l.work_buffer, &l.background_buffer})

@@ -33,7 +33,8 @@ class KethmorTest : public world_test::LevelWorldTest {
   }
   void load_boss() {
     engine::configure_stage(kethmor::LANDSCAPE);
-    kethmor::set_up_boss_stage();
+    engine::configure_stage(kethmor::BOSS_STAGE);
+    engine::level().stage_result = 0;
     engine::load_stage_images();
   }
   // The strips active at x (their first frame done).

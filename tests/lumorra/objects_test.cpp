@@ -44,7 +44,8 @@ class LumorraObjectsTest : public world_test::LevelWorldTest {
   // As the program reaches it: after the landscape's configuration (the image extension stays).
   void load_boss() {
     engine::configure_stage(lumorra::LANDSCAPE);
-    lumorra::set_up_boss_stage();
+    engine::configure_stage(lumorra::BOSS_STAGE);
+    engine::level().stage_result = 0;
     engine::load_stage_images();
   }
   // One frame of one slot: its behaviour, then the contact step.

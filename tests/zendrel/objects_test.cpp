@@ -74,7 +74,7 @@ TEST_F(ZendrelTest, TheSwampFloorDrainsOnePointAFrameFromBottomMinus6AndCancelsF
       {"the floor marked safe", 166, engine::POSE_WALK, 50, 1, false, engine::POSE_WALK},
       {"no energy left: he sinks, nothing taken", 166, engine::POSE_STAND, 0, 0, false, engine::POSE_SINK},
   };
-  zendrel::set_up_swamp();
+  engine::configure_stage(zendrel::SWAMP);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine::PlayerState& p = level().player;
@@ -101,7 +101,7 @@ TEST_F(ZendrelTest, TheSwampFloorDrainsOnePointAFrameFromBottomMinus6AndCancelsF
 }
 
 TEST_F(ZendrelTest, TheRiderNeverStartsOnAPlatformBeyondTheTableOrAnImageOutsideTheSet) {
-  zendrel::set_up_swamp();
+  engine::configure_stage(zendrel::SWAMP);
   engine::LevelState& l = level();
   // All nine platform slots hold a platform far off the window to the right; only 8 are the
   // stage's, and every image is outside the set of 2.
@@ -124,8 +124,8 @@ TEST_F(ZendrelTest, TheRiderNeverStartsOnAPlatformBeyondTheTableOrAnImageOutside
 }
 
 TEST_F(ZendrelTest, TheParallaxStageNeverScrollsRightFromBeyondItsLastColumn) {
-  zendrel::set_up_swamp();
-  zendrel::set_up_parallax_stage();
+  engine::configure_stage(zendrel::SWAMP);
+  engine::configure_stage(zendrel::PARALLAX_STAGE);
   engine::LevelState& l = level();
   EXPECT_EQ(l.rooms.column, 25);
   EXPECT_EQ(l.rooms.last_column, 11);
@@ -179,7 +179,7 @@ TEST_F(ZendrelTest, ADamagedDifficultyWordKeepsTheSwampGoalInside) {
   for (int16_t d : {int16_t{0}, int16_t{-3}, int16_t{1}, int16_t{5}, int16_t{6}, int16_t{32767}}) {
     SCOPED_TRACE(d);
     level().record.difficulty = d;
-    zendrel::set_up_swamp();
+    engine::configure_stage(zendrel::SWAMP);
     EXPECT_GE(level().rooms.goal_column, 7);
     EXPECT_LE(level().rooms.goal_column, 35);
   }

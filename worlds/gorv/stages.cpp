@@ -5,38 +5,12 @@
 // starts this program again.
 #include "worlds/gorv/stages.h"
 
-#include "engine/level_state.h"
-#include "engine/stage_loop.h"
 #include "engine/stage_setup.h"
-#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 
-namespace gorv {
-namespace {
-
-int16_t run_landscape_stage() {
-  engine::configure_stage(LANDSCAPE);
-  // The border's palette (the landscape is drawn in it), the border and the buffers.
-  engine::show_stage_in_border(engine::MISC_LIBRARY, engine::BORDER_IMAGE);
-  // Only Esc beams the hero out.
-  engine::begin_stage();
-  const int16_t result = engine::run_stage_loop();
-  engine::end_stage(result == 0);
-  return result;
-}
-
-void run_boss_stage() {
-  engine::configure_stage(BOSS_STAGE);
-  // The hall's palette, and the picture itself in place of the border; the buffers.
-  engine::show_stage_without_border(BOSS_LIBRARY, BOSS_IMAGE);
-  engine::level().stage_result = 0;
-  engine::run_stage();  // Esc: the record as it stands; the closing ends the program from inside
-}
-
-}  // namespace
-}  // namespace gorv
-
 void engine::run_world_stages() {
-  if (gorv::run_landscape_stage() != 1) return;
-  gorv::run_boss_stage();
+  engine::set_up_stage(gorv::LANDSCAPE);
+  if (engine::run_door_stage() != 1) return;
+  engine::set_up_stage(gorv::BOSS_STAGE);
+  engine::run_stage();  // Esc: the record as it stands; the closing ends the program from inside
 }

@@ -69,9 +69,7 @@ inline constexpr engine::StageTable LANDSCAPE{
              .door_count = 1},
     .ground_line = 0,
     .start = engine::LANDSCAPE_START,
-    .rooms = engine::RoomGrid{.column = START_COLUMN, .row = 0, .last_column = LAST_COLUMN,
-                              .last_row = 0, .goal_column = engine::NO_ROOM,
-                              .goal_row = engine::NO_ROOM},
+    .rooms = engine::one_row_of_rooms(START_COLUMN, LAST_COLUMN),
     .doors = LANDSCAPE_DOORS,
     .window = LANDSCAPE_WINDOW,
     .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
@@ -108,6 +106,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .window = BOSS_WINDOW,
     .background_entry = engine::EntryRange{.range = 0, .base = 0},
     .objects = BOSS_OBJECTS,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
 
 }  // namespace gorv

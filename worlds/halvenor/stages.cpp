@@ -56,12 +56,7 @@ void show_ship_log_page(int16_t n) {
 
 }  // namespace
 
-void configure_landscape() {
-  engine::configure_stage(LANDSCAPE);
-  // The table freed only the sets' two slots, the fliers'; the guard's slot 3, set alive by its
-  // row, is counted in only now.
-  engine::level().config.object_count = GUARD_SLOT;
-}
+void count_in_the_guard() { engine::level().config.object_count = GUARD_SLOT; }
 
 void play_ship_computer_scene() {
   engine::LevelState& l = engine::level();
@@ -95,9 +90,7 @@ void play_ship_computer_scene() {
 }  // namespace halvenor
 
 void engine::run_world_stages() {
-  halvenor::configure_landscape();
-  // The landscape's palette, the border around the play window and the buffers.
-  engine::show_stage_in_border(halvenor::LANDSCAPE_LIBRARY, halvenor::BACKGROUND);
+  engine::set_up_stage(halvenor::LANDSCAPE);
   engine::begin_stage();
   if (engine::run_stage_loop() == 0) {
     engine::end_stage(true);  // Esc: the stage code as it was

@@ -27,10 +27,7 @@ constexpr blit::Viewport LANDSCAPE_WINDOW{
 // door 1 next to the last column, door 2 in column 1.
 constexpr int16_t LAST_COLUMN = 40, START_COLUMN = 20;
 constexpr int16_t DOOR1_COLUMN = LAST_COLUMN - 1, DOOR2_COLUMN = 1;
-constexpr engine::RoomGrid LANDSCAPE_ROOMS{.column = START_COLUMN, .row = 0,
-                                           .last_column = LAST_COLUMN, .last_row = 0,
-                                           .goal_column = engine::NO_ROOM,
-                                           .goal_row = engine::NO_ROOM};
+constexpr engine::RoomGrid LANDSCAPE_ROOMS = engine::one_row_of_rooms(START_COLUMN, LAST_COLUMN);
 // The doors, closed and not yet placed.
 inline constexpr engine::DoorRow LANDSCAPE_DOORS[] = {
     {.door = 1, .column = DOOR1_COLUMN},
@@ -40,7 +37,7 @@ inline constexpr engine::DoorRow LANDSCAPE_DOORS[] = {
 // The fliers in slots 1 and 2, the guard in slot 3: free, timer 0, facing as stored, with their
 // set-up hit points (replaced when a creature appears). The sets count two objects, so only the
 // fliers' slots are freed first; the guard's row sets its slot alive itself, and the count is
-// raised to take it in after the table (configure_landscape).
+// raised to take it in after the table (count_in_the_guard).
 constexpr int16_t GUARD_SLOT = 3;
 constexpr int16_t FLIER_SET_UP_HIT_POINTS = 2, GUARD_SET_UP_HIT_POINTS = 5;
 inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
@@ -51,6 +48,10 @@ inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
      .info_image = "hotdog.pcx", .hit_points = GUARD_SET_UP_HIT_POINTS, .timer = 0,
      .facing = 2, .active = 0, .state = engine::OBJECT_ALIVE},
 };
+
+// The table freed only the sets' two slots, the fliers'; the guard's slot 3, set alive by its
+// row, is counted in only now.
+void count_in_the_guard();
 
 // The floor never sinks the player here. No scenery image is a conveyor: every platform is
 // plain.
@@ -82,11 +83,9 @@ inline constexpr engine::StageTable LANDSCAPE{
     .free_object_slots = true,
     .objects = LANDSCAPE_OBJECTS,
     .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+    .then = count_in_the_guard,
+    .screen = engine::StageScreen::IN_BORDER_OWN_PALETTE,
 };
-
-// The landscape's table, then the object count raised to take in the guard's slot (the level
-// tables only, no screen, no images).
-void configure_landscape();
 
 // After a door: the hero walks into the ship's computer room and rides its lift, three pages of
 // the ship's log are read out by the ship computer, each waiting for a key; stage code 3.

@@ -24,9 +24,6 @@ constexpr blit::Viewport BOSS_WINDOW{
     .left = 0, .right = 316, .top = 35, .bottom = 199, .wrap_x = 0, .wrap_y = 35,
     .scroll_margin = 1};
 
-constexpr int16_t START_COLUMN = 2;
-constexpr int16_t LANDSCAPE_LAST_COLUMN = 40;
-constexpr int16_t GOAL_COLUMN_STEP = 7;
 // The scenery enters 10 rows above the window's bottom.
 constexpr int16_t SCENERY_ABOVE_BOTTOM_PX = 10;
 // The strips' heights: strip 1 the near ground, 2 the dunes, 3 the far ridges.
@@ -37,14 +34,8 @@ constexpr int16_t BOSS_DEMO_LENGTH = 300;
 
 // One row of 41 rooms; the hero starts in column 2, the goal room lies 7 x the difficulty
 // columns along (7 .. 35).
-constexpr engine::RoomGrid landscape_rooms(int16_t difficulty) {
-  return {.column = START_COLUMN,
-          .row = 0,
-          .last_column = LANDSCAPE_LAST_COLUMN,
-          .last_row = 0,
-          .goal_column = static_cast<int16_t>(GOAL_COLUMN_STEP * difficulty),
-          .goal_row = 0};
-}
+constexpr engine::RoomGrid LANDSCAPE_ROOMS = engine::one_row_of_rooms(2, 40);
+constexpr engine::GoalRoom LANDSCAPE_GOAL{.column_step = 7};
 
 // Three leapers, their timers at rest; every slot free first.
 inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
@@ -67,7 +58,8 @@ inline constexpr engine::StageTable LANDSCAPE{
     .ground_line = 1,
     .floor_safe = 0,
     .start = engine::LANDSCAPE_START,
-    .rooms_for_difficulty = landscape_rooms,
+    .rooms = LANDSCAPE_ROOMS,
+    .goal = LANDSCAPE_GOAL,
     .window = LANDSCAPE_WINDOW,
     .scenery_entry = engine::EntryRange{
         .range = 1,
@@ -78,6 +70,9 @@ inline constexpr engine::StageTable LANDSCAPE{
     .objects = LANDSCAPE_OBJECTS,
     .bomb_cleared = true,
 };
+
+// The ledge, scenery object 1 of plain ground, where the hero comes down.
+void place_ledge();
 
 // The snake and its spit.
 inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
@@ -105,9 +100,8 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .free_object_slots = true,
     .objects = BOSS_OBJECTS,
     .demo_length = BOSS_DEMO_LENGTH,
+    .then = place_ledge,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
-
-// The boss stage's table, then the ledge placed and the stage's result cleared.
-void set_up_boss_stage();
 
 }  // namespace kethmor

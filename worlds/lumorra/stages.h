@@ -25,7 +25,8 @@ constexpr blit::Viewport BOSS_WINDOW{
 
 // One row of 41 rooms; the hero starts in room 2, the goal lies further to the right the
 // higher the difficulty (column 5 x difficulty + 10: 15 .. 35).
-engine::RoomGrid landscape_rooms(int16_t difficulty);
+constexpr engine::RoomGrid LANDSCAPE_ROOMS = engine::one_row_of_rooms(2, 40);
+constexpr engine::GoalRoom LANDSCAPE_GOAL{.column = 10, .column_step = 5};
 
 constexpr int16_t FLIER_START_HIT_POINTS = 2;
 
@@ -50,7 +51,8 @@ inline constexpr engine::StageTable LANDSCAPE{
     .ground_line = 0,
     .floor_safe = 0,
     .start = engine::LANDSCAPE_START,
-    .rooms_for_difficulty = landscape_rooms,
+    .rooms = LANDSCAPE_ROOMS,
+    .goal = LANDSCAPE_GOAL,
     .window = LANDSCAPE_WINDOW,
     .scenery_entry = engine::EntryRange{.range = 20, .base = 150},
     .free_object_slots = true,
@@ -81,9 +83,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .window = BOSS_WINDOW,
     .free_object_slots = true,
     .objects = BOSS_OBJECTS,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
-
-// The boss stage's table, then the stage's result cleared (everything before its screen).
-void set_up_boss_stage();
 
 }  // namespace lumorra

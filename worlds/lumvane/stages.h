@@ -30,7 +30,8 @@ inline constexpr int16_t STRIP_ROWS[] = {29, 80, 109};
 
 // One row of 41 rooms; the hero starts in room 2, the goal lies further along the harder the
 // game (column 5 x difficulty + 10).
-engine::RoomGrid landscape_rooms(int16_t difficulty);
+constexpr engine::RoomGrid LANDSCAPE_ROOMS = engine::one_row_of_rooms(2, 40);
+constexpr engine::GoalRoom LANDSCAPE_GOAL{.column = 10, .column_step = 5};
 
 // Every slot has its row, and every one starts with its timer at 0.
 inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
@@ -64,7 +65,8 @@ inline constexpr engine::StageTable LANDSCAPE{
     .ground_line = 1,
     .floor_safe = 0,
     .start = engine::LANDSCAPE_START,
-    .rooms_for_difficulty = landscape_rooms,
+    .rooms = LANDSCAPE_ROOMS,
+    .goal = LANDSCAPE_GOAL,
     .window = LANDSCAPE_WINDOW,
     .background_entry = engine::EntryRange{.range = 190, .base = 5},
     .strip_rows = STRIP_ROWS,
@@ -92,6 +94,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .rooms = engine::ONE_ROOM,
     .window = BOSS_WINDOW,
     .objects = BOSS_OBJECTS,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
 
 }  // namespace lumvane

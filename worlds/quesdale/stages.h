@@ -23,7 +23,10 @@ constexpr blit::Viewport BOSS_WINDOW{
 
 // 41 x 21 rooms; the hero starts in the middle, the goal's column is random and its row higher
 // the harder the game (row 21 - 4 x difficulty).
-engine::RoomGrid landscape_rooms(int16_t difficulty);
+constexpr engine::RoomGrid LANDSCAPE_ROOMS{.column = 20, .row = 10, .last_column = 40,
+                                           .last_row = 20, .goal_column = engine::NO_ROOM,
+                                           .goal_row = engine::NO_ROOM};
+constexpr engine::GoalRoom LANDSCAPE_GOAL{.row = 21, .row_step = -4, .random_column = true};
 
 inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
     {.first_slot = 1, .last_slot = 4, .kind = RIDER, .first_frame = 1, .last_frame = 1,
@@ -48,13 +51,15 @@ inline constexpr engine::StageTable LANDSCAPE{
     .ground_line = 0,
     .floor_safe = 1,
     .start = engine::LANDSCAPE_START,
-    .rooms_for_difficulty = landscape_rooms,
+    .rooms = LANDSCAPE_ROOMS,
+    .goal = LANDSCAPE_GOAL,
     .window = LANDSCAPE_WINDOW,
     .scenery_entry = engine::EntryRange{.range = 190, .base = 5},
     .background_entry = engine::EntryRange{.range = 50, .base = 50},
     .free_object_slots = true,
     .objects = LANDSCAPE_OBJECTS,
     .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+    .screen = engine::StageScreen::IN_BORDER_OWN_PALETTE,
 };
 
 // The boss waits in slot 1; the rest is set when it comes to life. The floor and the scenery
@@ -76,10 +81,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .window = BOSS_WINDOW,
     .background_entry = engine::EntryRange{.range = 0, .base = 0},
     .objects = BOSS_OBJECTS,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
-
-// The landscape's table, then its palette, border and buffers (everything before its images
-// are loaded and the hero beams in).
-void set_up_landscape_stage();
 
 }  // namespace quesdale

@@ -5,13 +5,10 @@
 #include "worlds/tobrik/stages.h"
 
 #include "engine/stage_setup.h"
-#include "engine/stage_table.h"
 #include "engine/world_operations.h"
 
 void engine::run_world_stages() {
-  engine::configure_stage(tobrik::CAVE);
-  // The picture's palette, the picture itself in place of the border, the buffers.
-  engine::show_stage_without_border(tobrik::LIBRARY, tobrik::CAVE_PICTURE);
+  engine::set_up_stage(tobrik::CAVE);
   engine::run_stage();  // its result is not looked at
   // Left with Esc: the end picture and the voice all the same.
   engine::show_end_picture_with_voice(tobrik::END_IMAGE);

@@ -41,6 +41,7 @@ inline constexpr engine::StageTable CAVE{
     .free_object_slots = true,
     .objects = CAVE_OBJECTS,
     .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
 
 }  // namespace tobrik

@@ -20,16 +20,10 @@ int16_t code_after(int16_t stage_result, int16_t code_before) {
   }
 }
 
-void set_up_stage() {
-  engine::configure_stage(LANDSCAPE);
-  // The border's palette (the landscape is drawn in it), the border and the buffers.
-  engine::show_stage_in_border(engine::MISC_LIBRARY, engine::BORDER_IMAGE);
-}
-
 }  // namespace varnoks
 
 void engine::run_world_stages() {
-  varnoks::set_up_stage();
+  engine::set_up_stage(varnoks::LANDSCAPE);
   engine::begin_stage();
   const int16_t result = engine::run_stage_loop();
   // A door has played its entry instead of the beam-out; the goal code and the demo's end

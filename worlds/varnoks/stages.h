@@ -73,7 +73,4 @@ inline constexpr engine::StageTable LANDSCAPE{
 // code and the demo's end) vantu's, door 2 gorv's.
 int16_t code_after(int16_t stage_result, int16_t code_before);
 
-// The stage's table, then its palette, border and buffers.
-void set_up_stage();
-
 }  // namespace varnoks

@@ -35,18 +35,16 @@ inline constexpr int16_t PARALLAX_STRIP_ROWS[] = {100, 123};
 // The stages after the swamp end their demo by themselves after 300 frames.
 constexpr int16_t LATER_DEMO_FRAMES = 300;
 
-constexpr int16_t SWAMP_START_COLUMN = 2, SWAMP_LAST_COLUMN = 40;
-constexpr int16_t SWAMP_GOAL_STEP = 7;
-
 // One row of 41 rooms; the hero starts in column 2, the goal lies 7 x difficulty columns along.
-constexpr engine::RoomGrid swamp_rooms(int16_t difficulty) {
-  return {.column = SWAMP_START_COLUMN,
-          .row = 0,
-          .last_column = SWAMP_LAST_COLUMN,
-          .last_row = 0,
-          .goal_column = static_cast<int16_t>(SWAMP_GOAL_STEP * difficulty),
-          .goal_row = 0};
-}
+constexpr engine::RoomGrid SWAMP_ROOMS = engine::one_row_of_rooms(2, 40);
+constexpr engine::GoalRoom SWAMP_GOAL{.column_step = 7};
+
+// Every platform slot free, up to the stage's scenery count (the table's freeing is the
+// creatures' slots only).
+void free_platform_slots();
+// The swamp's window and wrap point stay (the strips go on from where they were); only the
+// scroll margin changes.
+void set_parallax_scroll_margin();
 
 // Riders, a gloop and its spit, their timers at rest; every slot free first.
 inline constexpr engine::ObjectRow SWAMP_OBJECTS[] = {
@@ -73,7 +71,8 @@ inline constexpr engine::StageTable SWAMP{
     .ground_line = 1,
     .floor_safe = 0,
     .start = engine::LANDSCAPE_START,
-    .rooms_for_difficulty = swamp_rooms,
+    .rooms = SWAMP_ROOMS,
+    .goal = SWAMP_GOAL,
     .window = SWAMP_WINDOW,
     .scenery_entry = engine::EntryRange{.range = 5, .base = 162},
     .strip_rows = SWAMP_STRIP_ROWS,
@@ -81,6 +80,7 @@ inline constexpr engine::StageTable SWAMP{
     .objects = SWAMP_OBJECTS,
     .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_IMAGE,
     .bomb_cleared = true,
+    .then = free_platform_slots,
 };
 
 // Five rooms walked to the left: the stage starts beyond its last column, so the view never
@@ -100,6 +100,7 @@ inline constexpr engine::StageTable PARALLAX_STAGE{
     .rooms = PARALLAX_ROOMS,
     .strip_rows = PARALLAX_STRIP_ROWS,
     .demo_length = LATER_DEMO_FRAMES,
+    .then = set_parallax_scroll_margin,
 };
 
 // Both slots free (state 0 and 1 hit point too: a slot the swamp left at 0 hit points would
@@ -124,11 +125,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .free_object_slots = true,
     .objects = BOSS_OBJECTS,
     .demo_length = LATER_DEMO_FRAMES,
+    .screen = engine::StageScreen::WHOLE_PICTURE,
 };
-
-// The swamp's table, then every platform slot freed.
-void set_up_swamp();
-// The parallax stage's table, then its scroll margin in the window the swamp left.
-void set_up_parallax_stage();
 
 }  // namespace zendrel
