@@ -15,13 +15,13 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S . -B "$build" -G Ninja >/dev/null
 fi
 cmake --build "$build" >/dev/null
-if [ ! -x "$build/tests/frontend/window_cost_measure" ]; then
+if [ ! -x "$build/bench/window_cost_measure" ]; then
   echo "window_cost_measure was not built (SDL2, x11 and xtst are needed)" >&2
   exit 2
 fi
 echo "$(nproc) cores; load average $(cut -d' ' -f1-3 /proc/loadavg)"
 for scale in sharp nearest linear; do
   for renderer in "" opengl; do
-    SDL_RENDER_DRIVER="$renderer" KVD_SCALE="$scale" "$build/tests/frontend/window_cost_measure" "$seconds" "$(pwd)/$build/game"
+    SDL_RENDER_DRIVER="$renderer" KVD_SCALE="$scale" "$build/bench/window_cost_measure" "$seconds" "$(pwd)/$build/game"
   done
 done

@@ -95,6 +95,31 @@ void normalise(Wave& w, double peak) {
   }
 }
 
+Wave trim_silences(const Wave& recording) {
+  size_t first = 0, last = recording.s.size();
+  while (first < last && std::fabs(recording.s[first]) < SPEECH_SILENCE) ++first;
+  while (last > first && std::fabs(recording.s[last - 1]) < SPEECH_SILENCE) --last;
+  Wave out;
+  out.rate = recording.rate;
+  out.s.assign(recording.s.begin() + first, recording.s.begin() + last);
+  return out;
+}
+
+Wave speech_for_speaker(Wave voice, double drive, const std::function<double()>& ring) {
+  normalise(voice, 1.0);
+  const double a = std::exp(-2 * M_PI * SPEAKER_LOW_CUT_HZ / voice.rate);
+  double prev_in = 0, prev_out = 0;
+  for (float& s : voice.s) {
+    const double x = s;
+    prev_out = a * (prev_out + x - prev_in);
+    prev_in = x;
+    double pressed = std::tanh(prev_out * drive) / std::tanh(drive);
+    if (ring) pressed *= ring();
+    s = static_cast<float>(pressed);
+  }
+  return voice;
+}
+
 std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks) {
   std::vector<uint8_t> pulses;
   pulses.reserve(w.s.size());

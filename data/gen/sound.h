@@ -83,6 +83,16 @@ void press(Wave& w, double drive);
 // Peak-normalised to `peak`, with 3 ms fades at both ends so no sound starts or ends in a click.
 void normalise(Wave& w, double peak = 0.95);
 
+// Speech for the speaker (the ship computer, the title's voices). trim_silences: a recording
+// without the silences at its ends (samples quieter than SPEECH_SILENCE of full scale).
+// speech_for_speaker: the line brought to full scale, its low end (which the speaker cannot
+// play) taken out by a one-pole high-pass at SPEAKER_LOW_CUT_HZ, its level pressed up by a tanh
+// of `drive`, and each sample then multiplied by ring() when a ring is given (a machine's voice).
+constexpr double SPEECH_SILENCE = 0.02;
+constexpr double SPEAKER_LOW_CUT_HZ = 160;
+Wave trim_silences(const Wave& recording);
+Wave speech_for_speaker(Wave voice, double drive, const std::function<double()>& ring = {});
+
 // The sound file: header, pulses (amplitude a -> width 36 - 35a, kept in 1..72), final 0.
 std::vector<uint8_t> encode_sound(const Wave& w, uint8_t ticks = TICKS_8286_HZ);
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/progress_record.h"
+#include "tests/support/records.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -31,9 +32,7 @@ class Chain {
   Chain() { testkit::copy_game(dir_.path()); }
 
   void write_save(const std::string& name, const ProgressRecord& r) {
-    std::vector<uint8_t> b(game::PROGRESS_RECORD_SIZE);
-    game::record_to_bytes(r, b.data());
-    testkit::write_file(dir_.file(name), b);
+    testkit::write_file(dir_.file(name), testkit::record_bytes(r));
   }
 
   // `limit`: the machine time at which a run still going is ended (status 124).
@@ -53,11 +52,7 @@ class Chain {
   // starts left out unless asked for, the creator's own line always.
   std::vector<std::string> started(bool with_player = false) const {
     std::vector<std::string> out;
-    std::istringstream in(text_of(capture_.file("programs.txt")));
-    for (std::string line; std::getline(in, line);) {
-      const size_t at = line.find(" start ");
-      if (at == std::string::npos || at + 7 > line.size()) continue;
-      const std::string what = line.substr(at + 7);
+    for (const std::string& what : testkit::programs_started(capture_.path())) {
       if (!with_player && what.rfind("vosp.ovl", 0) == 0) continue;
       if (what.rfind("launcher", 0) == 0 || what.rfind("demoloop", 0) == 0) continue;
       out.push_back(what);
@@ -66,13 +61,8 @@ class Chain {
   }
   // The machine time of the n-th (from 0) start line of `what`; -1 when there is none.
   double start_time(const std::string& what, int n = 0) const {
-    std::istringstream in(text_of(capture_.file("programs.txt")));
-    for (std::string line; std::getline(in, line);) {
-      if (line.find(" start " + what) == std::string::npos) continue;
-      const std::string rest = line.substr(line.find(" start ") + 7);
-      if (rest != what) continue;
-      if (n-- == 0) return std::stod(line);
-    }
+    for (const testkit::ProgramEvent& e : testkit::program_log(capture_.path()))
+      if (e.event == "start " + what && n-- == 0) return e.seconds;
     return -1;
   }
 

@@ -44,22 +44,6 @@ inline void write_stand_in(const std::string& path, int stop_at, const std::stri
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
-inline std::vector<std::string> read_lines(const std::string& path) {
-  const std::vector<uint8_t> bytes = testkit::read_file(path);
-  std::vector<std::string> lines;
-  std::string line;
-  for (uint8_t b : bytes) {
-    if (b == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += static_cast<char>(b);
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
 // A progress file of a game in progress, dated well in the past.
 inline const std::vector<uint8_t>& progress_bytes() {
   static const std::vector<uint8_t> bytes = [] {

@@ -49,7 +49,7 @@ struct ShowRun {
     options.capture_dir = capture.path();
     options.timeout_seconds = 600;
     result = testkit::run_program("scene_caller", options);
-    spawns = demotest::read_lines(dir.file("spawns.log"));
+    spawns = testkit::lines_of(dir.file("spawns.log"));
     std::istringstream out(result.output);
     std::string word;
     while (out >> word)

@@ -28,7 +28,7 @@ struct DemoRun {
     options.args = args;
     options.timeout_seconds = 60;
     result = testkit::run_program("demoloop", options);
-    if (testkit::exists(dir.file("spawns.log"))) spawns = demotest::read_lines(dir.file("spawns.log"));
+    if (testkit::exists(dir.file("spawns.log"))) spawns = testkit::lines_of(dir.file("spawns.log"));
   }
 };
 

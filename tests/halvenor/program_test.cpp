@@ -21,8 +21,6 @@ double computer_room_share(const testkit::Image& screen) {
   return testkit::rows_matching(screen, room, 0, 199);
 }
 
-uint32_t at(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); }
-
 // Walks from column 20 to the dead end at 40 (a "Right" every 0.035 s for 40 s), back into
 // door 1's column, then Up in front of its door (a passing creature blocks an Up while it
 // touches him, so four of them).
@@ -55,10 +53,10 @@ TEST_F(HalvenorProgramTest, EscKeepsStageCode2AndShowsNoScene) {
   const uint32_t door = testkit::palette_rgb("w1-lscp.kvd", "w1-bk1.pcx", 97);
   const uint32_t player = testkit::palette_rgb("w1-lscp.kvd", "w1-bk1.pcx", 155);
   const uint32_t goal = testkit::palette_rgb("w1-lscp.kvd", "w1-bk1.pcx", 151);
-  EXPECT_EQ(at(start, 42 + 1, 186), door);
-  EXPECT_EQ(at(start, 42 + 39, 186), door);
-  EXPECT_EQ(at(start, 42 + 20, 186), player);
-  for (int x = 42; x <= 82; ++x) EXPECT_NE(at(start, x, 186), goal) << x;
+  EXPECT_EQ(start.at(42 + 1, 186), door);
+  EXPECT_EQ(start.at(42 + 39, 186), door);
+  EXPECT_EQ(start.at(42 + 20, 186), player);
+  for (int x = 42; x <= 82; ++x) EXPECT_NE(start.at(x, 186), goal) << x;
 }
 
 TEST_F(HalvenorProgramTest, EveryOtherWayOutPlaysTheShipComputerSceneAndWritesCode3) {

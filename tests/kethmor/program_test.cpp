@@ -41,8 +41,6 @@ class KethmorRun : public testkit::ProgramRun {
   }
 };
 
-uint32_t at(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); }
-
 double boss_picture_share(const testkit::Image& screen) {
   static const testkit::Image boss = testkit::render_picture("w8-boss1.kvd", "w8-bk3.pcx");
   return testkit::rows_matching(screen, boss, 20, 33);
@@ -55,7 +53,7 @@ int suit_pixels(const testkit::Image& screen) {
   int n = 0;
   for (int y = 35; y < 200; ++y)
     for (int x = 0; x < 320; ++x)
-      for (uint32_t s : suit) n += at(screen, x, y) == s;
+      for (uint32_t s : suit) n += screen.at(x, y) == s;
   return n;
 }
 
@@ -88,8 +86,8 @@ TEST(KethmorProgramTest, TheMapShowsTheGoalRoomSevenColumnsAlongPerDifficulty) {
     run.write_record(r);
     ASSERT_EQ(run.run("2.8 snap map\n3 Esc\n" + SAFETY).exit_status, 0);
     const testkit::Image map = run.capture("map");
-    EXPECT_EQ(at(map, 42 + goal_column, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 151));
-    EXPECT_EQ(at(map, 42 + 2, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 155));
+    EXPECT_EQ(map.at(42 + goal_column, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 151));
+    EXPECT_EQ(map.at(42 + 2, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 155));
   }
 }
 

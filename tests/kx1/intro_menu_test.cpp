@@ -24,14 +24,6 @@ int rows_differing(const Image& screen, const Image& picture, int y0, int first,
   return differing;
 }
 
-// programs.txt without its times: "start kx1.ovl 1", "end kx1.ovl 0", ...
-std::vector<std::string> programs_of(const std::string& path) {
-  std::ifstream in(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(' ') + 1));
-  return lines;
-}
-
 double seconds_of(const std::string& wav) {
   testkit::Wav w;
   EXPECT_TRUE(testkit::read_wav(wav, w));
@@ -151,7 +143,7 @@ TEST_F(LauncherWithMenu, F2AtTheMenuStartsTheFirstHubWithTheNewGameRecord) {
       "start launcher k", "start kx1.ovl 1", "start vosp.ovl sf11", "end vosp.ovl 0", "end kx1.ovl 0",
       "start kx1.ovl",    "end kx1.ovl 0",   "start oru.ovl 0 0",   "end oru.ovl 0",  "start kx1.ovl",
       "end kx1.ovl 0",    "end launcher 0"};
-  EXPECT_EQ(programs_of(run_.capture_file("programs.txt")), expected);
+  EXPECT_EQ(testkit::program_events(run_.capture_directory()), expected);
 }
 
 TEST_F(LauncherWithMenu, TheLoadPromptAndItsMessageArePrintedOverTheMenuPicture) {

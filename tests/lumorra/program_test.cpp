@@ -46,8 +46,6 @@ double boss_picture_share(const testkit::Image& screen) {
   return testkit::rows_matching(screen, boss, 20, 33);
 }
 
-uint32_t at(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); }
-
 TEST(LumorraProgramTest, EscOnTheLandscapeWritesTheRecordUnchangedWithCode8) {
   LumorraRun run;
   run.write_record(at_lumorra());
@@ -70,8 +68,8 @@ TEST(LumorraProgramTest, TheMapShowsTheGoalRoomFurtherRightTheHigherTheDifficult
     run.write_record(r);
     ASSERT_EQ(run.run("2.8 snap map\n3 Esc\n" + SAFETY).exit_status, 0);
     const testkit::Image map = run.capture("map");
-    EXPECT_EQ(at(map, 42 + goal_column, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 151));
-    EXPECT_EQ(at(map, 42 + 2, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 155));
+    EXPECT_EQ(map.at(42 + goal_column, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 151));
+    EXPECT_EQ(map.at(42 + 2, 186), testkit::palette_rgb("misc.kvd", "brdr1.pcx", 155));
   }
 }
 
@@ -104,8 +102,8 @@ TEST(LumorraProgramTest, TheBossKilledWritesCode9WithPods7And8AndThePodShowsTheE
   EXPECT_GT(boss_picture_share(boss), SAME);
   // The bar colour in the strip before, the window over the strip after the death.
   const uint32_t bar = testkit::palette_rgb("w5-boss1.kvd", "w5-bk1e.pcx", 6);
-  EXPECT_EQ(at(boss, 36, 5), bar);
-  EXPECT_NE(at(dead, 36, 5), bar);
+  EXPECT_EQ(boss.at(36, 5), bar);
+  EXPECT_NE(dead.at(36, 5), bar);
   const testkit::Image end = testkit::render_picture("endmsg.kvd", "w5-end.pcx");
   std::string end_snap;
   for (int k = 28; k <= 70 && end_snap.empty(); ++k) {

@@ -40,28 +40,8 @@ struct DemoRun {
   }
 };
 
-std::vector<std::string> lines_of(const std::string& path) {
-  auto bytes = testkit::read_file(path);
-  std::vector<std::string> lines;
-  std::string line;
-  for (uint8_t b : bytes) {
-    if (b == '\n') {
-      lines.push_back(line);
-      line.clear();
-    } else {
-      line += static_cast<char>(b);
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
-}
-
-// The programs.txt lines without their machine times.
-std::vector<std::string> program_events(const std::string& path) {
-  std::vector<std::string> events;
-  for (const auto& line : lines_of(path)) events.push_back(line.substr(line.find(' ') + 1));
-  return events;
-}
+using testkit::lines_of;
+using testkit::program_events;
 
 double machine_seconds_of(const std::string& line) { return std::stod(line.substr(0, line.find(' '))); }
 
@@ -153,7 +133,7 @@ TEST(MachineRun, AChainCaptureListsEveryProgramAndKeepsTheTextScreens) {
   const std::vector<std::string> expected = {
       "start demo.ovl text",  "start demo.ovl child",          "end demo.ovl 0",
       "start missing.ovl x",  "end missing.ovl not started",   "end demo.ovl 3"};
-  EXPECT_EQ(program_events(run.capture.file("programs.txt")), expected);
+  EXPECT_EQ(program_events(run.capture.path()), expected);
   auto lines = lines_of(run.capture.file("programs.txt"));
   ASSERT_EQ(lines.size(), expected.size());
   EXPECT_EQ(lines.front().substr(0, 6), "0.000 ");
@@ -174,7 +154,7 @@ TEST(MachineRun, ASnapInGraphicsModeHasNoText) {
   EXPECT_TRUE(testkit::exists(run.capture.file("shown.png")));
   EXPECT_FALSE(testkit::exists(run.capture.file("shown.txt")));
   EXPECT_FALSE(testkit::exists(run.capture.file("final.txt")));
-  EXPECT_EQ(program_events(run.capture.file("programs.txt")),
+  EXPECT_EQ(program_events(run.capture.path()),
             (std::vector<std::string>{"start demo.ovl", "start demo.ovl child", "end demo.ovl 0", "end demo.ovl 0"}));
 }
 
@@ -197,8 +177,8 @@ TEST(MachineRun, AHeadlessRunEndsAtItsTimeLimit) {
     EXPECT_NE(run.result.output.find("time limit of 7.5 s"), std::string::npos) << run.result.output;
     EXPECT_EQ(run.result.output.find("time limit", run.result.output.find("time limit") + 1), std::string::npos)
         << "said once: " << run.result.output;
-    EXPECT_EQ(program_events(run.capture.file("programs.txt")), c.events);
-    EXPECT_NEAR(machine_seconds_of(lines_of(run.capture.file("programs.txt")).back()), 7.5, 0.001);
+    EXPECT_EQ(program_events(run.capture.path()), c.events);
+    EXPECT_NEAR(testkit::program_log(run.capture.path()).back().seconds, 7.5, 0.001);
     testkit::Wav wav;
     ASSERT_TRUE(testkit::read_wav(run.capture.file("speaker.wav"), wav));
     EXPECT_NEAR(static_cast<double>(wav.samples.size()) / wav.rate, 7.5, 0.001);
@@ -266,7 +246,7 @@ TEST(MachineRun, ATerminatingSignalEndsTheProgramCleanlyWithItsStatus) {
     usleep(200000);
     ASSERT_EQ(kill(run.pid, signal_number), 0);
     EXPECT_EQ(run.wait_status(), 128 + signal_number);
-    auto events = program_events(run.capture.file("programs.txt"));
+    auto events = program_events(run.capture.path());
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back(), "end demo.ovl " + std::to_string(128 + signal_number));
     std::vector<std::string> screen(25);
@@ -301,7 +281,7 @@ TEST(MachineRun, ASignalToTheChildEndsTheWholeChain) {
   ASSERT_GT(child, 0);
   ASSERT_EQ(kill(child, SIGTERM), 0);
   EXPECT_EQ(run.wait_status(), 143);
-  EXPECT_EQ(program_events(run.capture.file("programs.txt")),
+  EXPECT_EQ(program_events(run.capture.path()),
             (std::vector<std::string>{"start demo.ovl chain-poll", "start demo.ovl poll", "end demo.ovl 143", "end demo.ovl 143"}));
 }
 

@@ -34,6 +34,7 @@ class ProgramRun {
   std::string capture_path(const std::string& name) const { return capture_.file(name + ".png"); }
   // Another file of the last run's captures ("programs.txt", "final.txt", "speaker.wav").
   std::string capture_file(const std::string& name) const { return capture_.file(name); }
+  const std::string& capture_directory() const { return capture_.path(); }
   const std::string& directory() const { return dir_.path(); }
   std::string file(const std::string& name) const { return dir_.file(name); }
 

@@ -171,6 +171,48 @@ void write_text(const std::string& path, const std::string& text) {
 
 bool exists(const std::string& path) { return fs::exists(path); }
 
+std::vector<std::string> lines_of(const std::string& path) {
+  const std::vector<uint8_t> bytes = read_file(path);
+  std::vector<std::string> lines;
+  std::string line;
+  for (uint8_t b : bytes) {
+    if (b == '\n') {
+      lines.push_back(line);
+      line.clear();
+    } else {
+      line += static_cast<char>(b);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
+std::vector<ProgramEvent> program_log(const std::string& capture_dir) {
+  std::vector<ProgramEvent> events;
+  for (const std::string& line : lines_of(capture_dir + "/programs.txt")) {
+    const size_t space = line.find(' ');
+    ProgramEvent e;
+    e.seconds = std::stod(line.substr(0, space));
+    e.event = space == std::string::npos ? "" : line.substr(space + 1);
+    events.push_back(e);
+  }
+  return events;
+}
+
+std::vector<std::string> program_events(const std::string& capture_dir) {
+  std::vector<std::string> events;
+  for (const ProgramEvent& e : program_log(capture_dir)) events.push_back(e.event);
+  return events;
+}
+
+std::vector<std::string> programs_started(const std::string& capture_dir) {
+  static const std::string START = "start ";
+  std::vector<std::string> started;
+  for (const ProgramEvent& e : program_log(capture_dir))
+    if (e.event.rfind(START, 0) == 0) started.push_back(e.event.substr(START.size()));
+  return started;
+}
+
 void start_virtual_machine() {
   static bool started = false;
   if (started) return;

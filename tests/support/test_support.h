@@ -52,6 +52,8 @@ void copy_game(const std::string& directory);
 struct Image {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;  // 0xRRGGBB
+  // Pixel (x, y), checked: a place past the last pixel throws.
+  uint32_t at(int x, int y) const { return pixels.at(y * width + x); }
 };
 bool read_png(const std::string& path, Image& out);
 
@@ -65,6 +67,21 @@ std::vector<uint8_t> read_file(const std::string& path);
 void write_file(const std::string& path, const std::vector<uint8_t>& data);
 void write_text(const std::string& path, const std::string& text);
 bool exists(const std::string& path);
+// The text lines of a file, without their line ends (none for a missing file).
+std::vector<std::string> lines_of(const std::string& path);
+
+// A line of a capture's programs.txt: the machine time, then what happened, "start <file>
+// <arguments>" for every program the chain starts and "end <file> <status>" (or "end <file> not
+// started") for its end.
+struct ProgramEvent {
+  double seconds = 0;
+  std::string event;  // "start kx1.ovl 1", "end kx1.ovl 0", ...
+};
+std::vector<ProgramEvent> program_log(const std::string& capture_dir);
+// The lines without their machine times.
+std::vector<std::string> program_events(const std::string& capture_dir);
+// The programs the chain started, in order, as "<file> <arguments>".
+std::vector<std::string> programs_started(const std::string& capture_dir);
 
 // Make this test process a private headless machine with the virtual clock (once).
 void start_virtual_machine();

@@ -17,32 +17,9 @@ namespace {
 using namespace datagen;
 
 constexpr double MAX_SECONDS = 7.6;  // the file must stay under 65535 bytes
-constexpr double SILENCE = 0.02;
-
-Wave trimmed(const Wave& in) {
-  size_t first = 0, last = in.s.size();
-  while (first < last && std::fabs(in.s[first]) < SILENCE) ++first;
-  while (last > first && std::fabs(in.s[last - 1]) < SILENCE) --last;
-  Wave out;
-  out.rate = in.rate;
-  out.s.assign(in.s.begin() + first, in.s.begin() + last);
-  return out;
-}
-
-Wave speaker_voice(Wave w) {
-  normalise(w, 1.0);
-  const double a = std::exp(-2 * M_PI * 160 / w.rate);  // one-pole high-pass at 160 Hz
-  double prev_in = 0, prev_out = 0;
-  Osc ring(w.rate);
-  for (size_t i = 0; i < w.s.size(); ++i) {
-    const double x = w.s[i];
-    prev_out = a * (prev_out + x - prev_in);
-    prev_in = x;
-    const double pressed = std::tanh(prev_out * 4.5) / std::tanh(4.5);
-    w.s[i] = static_cast<float>(pressed * (0.85 + 0.15 * ring.sine(55)));
-  }
-  return w;
-}
+// The pressing of the voice, and its ring: a 55 Hz swell of 15 % in the level.
+constexpr double VOICE_DRIVE = 4.5;
+constexpr double RING_HZ = 55;
 
 Wave chirp() {
   Osc o;
@@ -77,9 +54,13 @@ Wave babble() {
 std::vector<uint8_t> computer() {
   Wave voice;
   const std::string& wav = generator_inputs().speech_wav;
-  if (!wav.empty() && read_wav(wav, voice)) voice = trimmed(resample(voice, sample_rate(TICKS_8286_HZ)));
-  else voice = babble();
-  voice = speaker_voice(voice);
+  if (!wav.empty() && read_wav(wav, voice))
+    voice = trim_silences(resample(voice, sample_rate(TICKS_8286_HZ)));
+  else
+    voice = babble();
+  Osc ring(voice.rate);
+  voice = speech_for_speaker(voice, VOICE_DRIVE,
+                             [&ring] { return 0.85 + 0.15 * ring.sine(RING_HZ); });
   const size_t limit = static_cast<size_t>(MAX_SECONDS * voice.rate);
   if (voice.s.size() > limit) voice.s.resize(limit);
   Wave w = join(join(chirp(), synth(0.12, [](double) { return 0.0; })), voice);

@@ -23,7 +23,7 @@ namespace {
 
 using namespace datagen;
 
-constexpr double SILENCE = 0.02;
+constexpr double VOICE_DRIVE = 4.0;  // the pressing of the voice for the speaker
 
 // Runs the speech synthesiser with its arguments, no shell between, its output discarded; true
 // when it ran and succeeded.
@@ -63,29 +63,6 @@ bool speak(const Voice& voice, Wave& out) {
   return ok && !out.s.empty();
 }
 
-Wave trimmed(const Wave& in) {
-  size_t first = 0, last = in.s.size();
-  while (first < last && std::fabs(in.s[first]) < SILENCE) ++first;
-  while (last > first && std::fabs(in.s[last - 1]) < SILENCE) --last;
-  Wave out;
-  out.rate = in.rate;
-  out.s.assign(in.s.begin() + first, in.s.begin() + last);
-  return out;
-}
-
-Wave for_the_speaker(Wave w) {
-  normalise(w, 1.0);
-  const double a = std::exp(-2 * M_PI * 160 / w.rate);  // one-pole high-pass at 160 Hz
-  double prev_in = 0, prev_out = 0;
-  for (float& s : w.s) {
-    const double x = s;
-    prev_out = a * (prev_out + x - prev_in);
-    prev_in = x;
-    s = static_cast<float>(std::tanh(prev_out * 4.0) / std::tanh(4.0));
-  }
-  return w;
-}
-
 constexpr double VOWELS[][2] = {{730, 1090}, {530, 1840}, {300, 2250}, {570, 850}, {440, 1020}, {660, 1700}};
 
 Wave babble(const Voice& voice) {
@@ -114,9 +91,9 @@ Wave babble(const Voice& voice) {
 
 Wave spoken(const Voice& voice) {
   Wave w;
-  if (speak(voice, w)) w = trimmed(resample(w, sample_rate(TICKS_8286_HZ)));
+  if (speak(voice, w)) w = trim_silences(resample(w, sample_rate(TICKS_8286_HZ)));
   else w = babble(voice);
-  w = for_the_speaker(w);
+  w = speech_for_speaker(w, VOICE_DRIVE);
   const size_t limit = static_cast<size_t>(voice.max_seconds * w.rate);
   if (w.s.size() > limit) w.s.resize(limit);
   normalise(w);

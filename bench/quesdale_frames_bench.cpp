@@ -8,7 +8,7 @@
 // pick-up and its key wait never come), so any number of frames can run. For the instructions
 // per frame under callgrind, the fixed-length run and the function to collect:
 //   valgrind --tool=callgrind --toggle-collect='*run_one_frame*'
-//     bench/world3_frames_bench --benchmark_filter=fixed
+//     bench/quesdale_frames_bench --benchmark_filter=fixed
 // and the collected instructions divided by its frames (callgrind_annotate gives both).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -90,18 +90,18 @@ __attribute__((noinline)) void run_one_frame(Stage& s) {
   }
 }
 
-void BM_world3_frames(benchmark::State& st) {
+void BM_quesdale_frames(benchmark::State& st) {
   Stage& s = stage();
   for (auto _ : st) run_one_frame(s);
   st.SetItemsProcessed(st.iterations());
   st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()),
                                           benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_world3_frames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_quesdale_frames)->Unit(benchmark::kMicrosecond);
 
 // The same frames, a fixed number of them (for callgrind).
-void BM_world3_frames_fixed(benchmark::State& st) { BM_world3_frames(st); }
-BENCHMARK(BM_world3_frames_fixed)->Iterations(FIXED_FRAMES)->Unit(benchmark::kMicrosecond);
+void BM_quesdale_frames_fixed(benchmark::State& st) { BM_quesdale_frames(st); }
+BENCHMARK(BM_quesdale_frames_fixed)->Iterations(FIXED_FRAMES)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
