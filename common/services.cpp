@@ -139,7 +139,7 @@ void fill_words(uint8_t* segment, uint16_t offset, uint16_t value, uint16_t coun
       s.base[high] = static_cast<uint8_t>(value >> 8);
       ++written;
     }
-    offset = static_cast<uint16_t>(offset + 2);
+    offset += 2;
   }
   if (s.video && written) pc::video_written(written);
 }
@@ -162,8 +162,8 @@ void copy_words(const uint8_t* source_segment, uint16_t source_offset, uint8_t* 
         to.base[d[b]] = word[b];
         ++written;
       }
-    source_offset = static_cast<uint16_t>(source_offset + 2);
-    destination_offset = static_cast<uint16_t>(destination_offset + 2);
+    source_offset += 2;
+    destination_offset += 2;
   }
   if (to.video && written) pc::video_written(written);
 }

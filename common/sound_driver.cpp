@@ -87,7 +87,7 @@ BusyByte* start_sample_async(const uint8_t* sample) {
 
 void async_tick_handler() {
   pc::out_port(PORT_TIMER2_DATA, tick_state.current_pulse);
-  tick_state.ticks_left = static_cast<uint8_t>(tick_state.ticks_left - 1);
+  --tick_state.ticks_left;
   if (tick_state.ticks_left != 0) {
     pc::out_port(PORT_PIC_COMMAND, PIC_END_OF_INTERRUPT);
     return;

@@ -77,7 +77,7 @@ void step_demo_autopilot() {
 
   // 6. The time-out ends the stage as the goal code would; on a stage without goal or doors
   // it only sets the player standing.
-  l.demo_frames = static_cast<int16_t>(l.demo_frames + 1);
+  ++l.demo_frames;
   if (l.demo_frames > l.demo_length) {
     move_to_goal_and_stand();
     p.contact_counter = 0;

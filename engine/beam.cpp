@@ -36,7 +36,7 @@ void load_beam_images() {
 
 void play_beam_animation(int16_t first, int16_t stop, int16_t step) {
   LevelState& l = level();
-  for (int16_t n = first; n != stop; n = static_cast<int16_t>(n + step)) {
+  for (int16_t n = first; n != stop; n += step) {
     svc::play_sample_if_idle(sample_named("sf11a"));
     restore_window();
     draw_set_image(l.beam_set, n, l.player.x, l.player.y, AS_STORED);

@@ -3,7 +3,9 @@
 //
 // Tables are arrays of records indexed by slot number from 1 (entry 0 exists and is never
 // used); a capacity of n means slots 1..n. Fields are signed 16-bit words unless a comment
-// says otherwise, so arithmetic wraps where the original's does. Everything starts as zeros
+// says otherwise, so arithmetic wraps where the original's does: a compound assignment
+// (`o.x += o.dx`, `++o.frame`) wraps by itself, and a `static_cast<int16_t>` where a wider int
+// result is stored in a word says that the value is cut to the word on purpose. Everything starts as zeros
 // and lives until the program ends; stage runners overwrite what they need before each stage
 // and nothing is cleared between stages unless a runner clears it.
 //

@@ -109,14 +109,14 @@ void hurt_player(LevelObject& o) {
   }
   // Pushed away, turned toward the object.
   if (o.x < p.x + KNOCK_BACK_SIDE_PX) {
-    p.x = static_cast<int16_t>(p.x + KNOCK_BACK_PX);
+    p.x += KNOCK_BACK_PX;
     p.facing = -2;
   } else {
-    p.x = static_cast<int16_t>(p.x - KNOCK_BACK_PX);
+    p.x -= KNOCK_BACK_PX;
     p.facing = 2;
   }
   const int16_t per_point = static_cast<int16_t>(CONTACT_DAMAGE_SCALE / clamped_difficulty(r));
-  r.energy = static_cast<int16_t>(r.energy - (o.hit_points / per_point + 1));
+  r.energy -= (o.hit_points / per_point + 1);
   p.crouch_phase = 0;
 
   const int16_t w = pose_width(p.pose), h = pose_height(p.pose);
@@ -226,9 +226,9 @@ void explode_or_show_pickup(LevelObject& o) {
     svc::wait_sample_end();
     svc::flush_keyboard();
     svc::play_sample_if_idle(sample_named("sf36l"));
-    o.y = static_cast<int16_t>(o.y + frame_height(o) / 2);  // from now on the picture's centre
+    o.y += frame_height(o) / 2;  // from now on the picture's centre
   }
-  if (o.state < PICKUP_ENERGY) o.state = static_cast<int16_t>(o.state + 1);
+  if (o.state < PICKUP_ENERGY) ++o.state;
 
   const Picture pic = state_picture(o.state);
   if (pic.image) {

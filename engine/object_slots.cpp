@@ -33,7 +33,7 @@ void free_if_off_screen(LevelObject& o, int16_t state) {
 }
 
 void advance_frame_cycle(LevelObject& o) {
-  o.frame = static_cast<int16_t>(o.frame + 1);
+  ++o.frame;
   if (o.frame > o.last_frame || o.frame < o.first_frame) o.frame = o.first_frame;
 }
 
@@ -52,7 +52,7 @@ void turn_at_window_sides(LevelObject& o, int16_t step) {
 void play_boss_explosion_rounds(LevelObject& o, bool sound_each_round) {
   LevelState& l = level();
   for (int round = 0; round < BOSS_DEATH_ROUNDS; ++round) {
-    o.x = static_cast<int16_t>(o.x + random_upto(BOSS_SHAKE_PX) - BOSS_SHAKE_PX);
+    o.x += random_upto(BOSS_SHAKE_PX) - BOSS_SHAKE_PX;
     if (sound_each_round) svc::play_sample_if_idle(sample_named("sf36l"));
     for (int16_t e = 1; e <= 3; ++e) {
       svc::play_sample_if_idle(sample_named("sf36l"));
@@ -68,7 +68,7 @@ void drop_pod_to_floor(LevelObject& o) {
   const int16_t half = static_cast<int16_t>(set_height(l.exit_set, 1) / 2);
   const int16_t rest_y = static_cast<int16_t>(l.viewport.bottom - POD_REST_ABOVE_BOTTOM_PX - half);
   if (o.y < rest_y) {
-    o.y = static_cast<int16_t>(o.y + POD_FALL_PX);
+    o.y += POD_FALL_PX;
     if (o.y > rest_y) o.y = rest_y;
   }
 }

@@ -36,7 +36,7 @@ void wound(LevelObject& o, int16_t damage) {
 
 // One hit point less, unless there are none.
 void wound_once(LevelObject& o) {
-  if (o.hit_points != 0) o.hit_points = static_cast<int16_t>(o.hit_points - 1);
+  if (o.hit_points != 0) --o.hit_points;
 }
 
 void end_shot(ShotState& shot) {
@@ -121,7 +121,7 @@ void step_fire() {
     default:
       break;
   }
-  p.fire_phase = static_cast<int16_t>(p.fire_phase + 1);
+  ++p.fire_phase;
   if (p.fire_phase > FIRE_PHASES) {
     if (p.pose == POSE_CROUCHED_FIRE) {
       p.pose = POSE_CROUCHED;
@@ -150,7 +150,7 @@ void update_shot() {
     }
     shot.y = static_cast<int16_t>(p.y + SHOT_Y_OFFSET_PX);
   }
-  shot.x = static_cast<int16_t>(shot.x + shot.speed);
+  shot.x += shot.speed;
 
   if (shot.x < l.viewport.left || shot.x > l.viewport.right) {
     end_shot(shot);
@@ -193,7 +193,7 @@ void drop_bomb() {
   b.x = static_cast<int16_t>(l.player.x + pose_width(l.player.pose) / 2);
   b.y = static_cast<int16_t>(l.viewport.bottom - BOMB_LIFT_PX - l.bomb_set.height[1]);
   b.phase = 1;
-  l.record.bombs = static_cast<int16_t>(l.record.bombs - 1);
+  --l.record.bombs;
   draw_ammo_bars();
 }
 
@@ -206,12 +206,12 @@ void update_bomb() {
   }
   if (b.armed == 0) return;
 
-  b.fuse = static_cast<int16_t>(b.fuse - 1);
+  --b.fuse;
   if (b.fuse >= 0 && b.fuse <= BLAST_LAST_FUSE) {
     const BlastStep& step = BLAST_STEPS[b.fuse];
     b.phase = step.phase;
-    b.x = static_cast<int16_t>(b.x + step.dx);
-    b.y = static_cast<int16_t>(b.y + step.dy);
+    b.x += step.dx;
+    b.y += step.dy;
     if (b.fuse == BLAST_LAST_FUSE) {
       svc::wait_sample_end();
       svc::play_sample_if_idle(sample_named("sf36l"));
@@ -249,7 +249,7 @@ void update_screen_clear() {
     }
     return;
   }
-  c.flashes = static_cast<int16_t>(c.flashes - 1);
+  --c.flashes;
   const int16_t n = static_cast<int16_t>(1 + random_upto(3));
   const int16_t x = random_upto(319);
   const int16_t y = random_upto(199);

@@ -73,7 +73,7 @@ void dispatch_extended(uint8_t scan) {
           p.crouch_phase = 4;  // a held Down keeps him down
         }
         if (p.y > v.top + 2 && l.rooms.row < l.rooms.last_row) {
-          p.y = static_cast<int16_t>(p.y - LOOK_DOWN_LIFT_PX);
+          p.y -= LOOK_DOWN_LIFT_PX;
           scroll_view_down();
         }
       }
@@ -134,7 +134,7 @@ void dispatch_character(uint8_t c, bool real_key) {
         }
         // A salt shot still in flight costs one too.
         if (shot.salt) {
-          r.salt_shots = static_cast<int16_t>(r.salt_shots - 1);
+          --r.salt_shots;
           draw_ammo_bars();
         }
       }
@@ -147,7 +147,7 @@ void dispatch_character(uint8_t c, bool real_key) {
           shot.salt_image = 1;
         }
         if (shot.missile) {
-          r.missiles = static_cast<int16_t>(r.missiles - 1);
+          --r.missiles;
           draw_ammo_bars();
         }
       }
@@ -226,7 +226,7 @@ bool run_stage_frame() {
     if (p.pose < POSE_HIT_1) p.pose = POSE_HIT_1;
     for (int i = 0; i < FALL_SCROLL_STEPS; ++i) scroll_view_down();
     if (p.y + pose_height(p.pose) < v.bottom - LOOK_LIMIT_PX) {
-      p.y = static_cast<int16_t>(p.y + FALL_STEP_PX);
+      p.y += FALL_STEP_PX;
     }
     p.crouch_phase = 0;
     p.fire_phase = 0;
@@ -242,7 +242,7 @@ bool run_stage_frame() {
     scroll_view_down();
   }
   // 15: standing still.
-  p.idle_counter = static_cast<int16_t>(p.idle_counter + 1);
+  ++p.idle_counter;
   if (p.idle_counter > IDLE_FRAMES_TO_STAND && p.on_ground && !p.jumping &&
       p.crouch_phase == 0 && p.fire_phase == 0) {
     p.pose = POSE_STAND;

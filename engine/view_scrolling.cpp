@@ -21,16 +21,16 @@ int16_t background_height(const BackgroundObject& b) {
 void move_backdrop_things(int16_t dx, int16_t dy) {
   LevelState& l = level();
   for (int d = 1; d <= l.config.door_count && d <= MAX_DOORS; ++d) {
-    l.doors[d].x = static_cast<int16_t>(l.doors[d].x + dx);
-    l.doors[d].y = static_cast<int16_t>(l.doors[d].y + dy);
+    l.doors[d].x += dx;
+    l.doors[d].y += dy;
   }
   for (int o = 1; o <= l.config.object_count && o <= MAX_OBJECTS; ++o) {
-    l.objects[o].x = static_cast<int16_t>(l.objects[o].x + dx);
-    l.objects[o].y = static_cast<int16_t>(l.objects[o].y + dy);
+    l.objects[o].x += dx;
+    l.objects[o].y += dy;
   }
   if (l.bomb.active) {
-    l.bomb.x = static_cast<int16_t>(l.bomb.x + dx);
-    l.bomb.y = static_cast<int16_t>(l.bomb.y + dy);
+    l.bomb.x += dx;
+    l.bomb.y += dy;
   }
 }
 
@@ -50,21 +50,21 @@ void scroll_view_up() {
   if (!(l.rooms.row > 0)) return;
   for (int s = 1; s <= scenery_slots(); ++s) {
     SceneryObject& o = l.scenery[s];
-    o.y = static_cast<int16_t>(o.y + SCENERY_SCROLL_PX);
+    o.y += SCENERY_SCROLL_PX;
     if (o.y > SCREEN_LAST_Y) o.active = 0;
   }
   move_backdrop_things(0, BACKDROP_SCROLL_PX);
-  l.viewport.wrap_y = static_cast<int16_t>(l.viewport.wrap_y + BACKDROP_SCROLL_PX);
+  l.viewport.wrap_y += BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_y > l.viewport.bottom) {
     draw_room_map(0);
     l.viewport.wrap_y = static_cast<int16_t>(l.viewport.top + 1);
-    l.rooms.row = static_cast<int16_t>(l.rooms.row - 1);
+    --l.rooms.row;
     draw_room_map(1);
   }
   for (int b = 1; b <= background_slots(); ++b) {
     BackgroundObject& o = l.background_objects[b];
     if (o.active != 1) continue;
-    o.y = static_cast<int16_t>(o.y + BACKDROP_SCROLL_PX);
+    o.y += BACKDROP_SCROLL_PX;
     if (o.y > SCREEN_LAST_Y) o.active = 0;
   }
 }
@@ -74,21 +74,21 @@ void scroll_view_down() {
   if (l.rooms.row == l.rooms.last_row) return;
   for (int s = 1; s <= scenery_slots(); ++s) {
     SceneryObject& o = l.scenery[s];
-    o.y = static_cast<int16_t>(o.y - SCENERY_SCROLL_PX);
+    o.y -= SCENERY_SCROLL_PX;
     if (o.y + scenery_height(o) < 0) o.active = 0;
   }
   move_backdrop_things(0, -BACKDROP_SCROLL_PX);
-  l.viewport.wrap_y = static_cast<int16_t>(l.viewport.wrap_y - BACKDROP_SCROLL_PX);
+  l.viewport.wrap_y -= BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_y < l.viewport.top) {
     draw_room_map(0);
     l.viewport.wrap_y = static_cast<int16_t>(l.viewport.bottom - 1);
-    l.rooms.row = static_cast<int16_t>(l.rooms.row + 1);
+    ++l.rooms.row;
     draw_room_map(1);
   }
   for (int b = 1; b <= background_slots(); ++b) {
     BackgroundObject& o = l.background_objects[b];
     if (o.active != 1) continue;
-    o.y = static_cast<int16_t>(o.y - BACKDROP_SCROLL_PX);
+    o.y -= BACKDROP_SCROLL_PX;
     if (o.y + background_height(o) < 0) o.active = 0;
   }
 }
@@ -99,21 +99,21 @@ void scroll_view_right() {
   if (l.rooms.column >= l.rooms.last_column) return;
   for (int s = 1; s <= scenery_slots(); ++s) {
     SceneryObject& o = l.scenery[s];
-    o.x = static_cast<int16_t>(o.x - SCENERY_SCROLL_PX);
+    o.x -= SCENERY_SCROLL_PX;
     if (o.x + scenery_width(o) < 0) o.active = 0;
   }
   move_backdrop_things(-BACKDROP_SCROLL_PX, 0);
-  l.viewport.wrap_x = static_cast<int16_t>(l.viewport.wrap_x - BACKDROP_SCROLL_PX);
+  l.viewport.wrap_x -= BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_x < l.viewport.left) {
     draw_room_map(0);
     l.viewport.wrap_x = static_cast<int16_t>(l.viewport.right - 1);
-    l.rooms.column = static_cast<int16_t>(l.rooms.column + 1);
+    ++l.rooms.column;
     draw_room_map(1);
   }
   for (int b = 1; b <= background_slots(); ++b) {
     BackgroundObject& o = l.background_objects[b];
     if (o.active != 1) continue;
-    o.x = static_cast<int16_t>(o.x - BACKDROP_SCROLL_PX);
+    o.x -= BACKDROP_SCROLL_PX;
     if (o.x + background_width(o) < 0) o.active = 0;
   }
 }
@@ -123,21 +123,21 @@ void scroll_view_left() {
   if (!(l.rooms.column > 0)) return;
   for (int s = 1; s <= scenery_slots(); ++s) {
     SceneryObject& o = l.scenery[s];
-    o.x = static_cast<int16_t>(o.x + SCENERY_SCROLL_PX);
+    o.x += SCENERY_SCROLL_PX;
     if (o.x > SCREEN_LAST_X) o.active = 0;
   }
   move_backdrop_things(BACKDROP_SCROLL_PX, 0);
-  l.viewport.wrap_x = static_cast<int16_t>(l.viewport.wrap_x + BACKDROP_SCROLL_PX);
+  l.viewport.wrap_x += BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_x > l.viewport.right) {
     draw_room_map(0);
     l.viewport.wrap_x = static_cast<int16_t>(l.viewport.left + 1);
-    l.rooms.column = static_cast<int16_t>(l.rooms.column - 1);
+    --l.rooms.column;
     draw_room_map(1);
   }
   for (int b = 1; b <= background_slots(); ++b) {
     BackgroundObject& o = l.background_objects[b];
     if (o.active != 1) continue;
-    o.x = static_cast<int16_t>(o.x + BACKDROP_SCROLL_PX);
+    o.x += BACKDROP_SCROLL_PX;
     if (o.x > SCREEN_LAST_X) o.active = 0;
   }
 }

@@ -61,9 +61,9 @@ void animate_console_lights() {
   for (int m = 1; m <= 2; ++m)
     show(h.black_bar, h.moving_light_x[m], h.moving_light_y[m],
          static_cast<int16_t>(h.moving_light_x[m] + 2), static_cast<int16_t>(h.moving_light_y[m] + 1));
-  h.moving_light_x[1] = static_cast<int16_t>(h.moving_light_x[1] - 7);
+  h.moving_light_x[1] -= 7;
   if (h.moving_light_x[1] < LIGHT_1_END) h.moving_light_x[1] = LIGHT_1_START;
-  h.moving_light_x[2] = static_cast<int16_t>(h.moving_light_x[2] + 7);
+  h.moving_light_x[2] += 7;
   if (h.moving_light_x[2] > LIGHT_2_END) h.moving_light_x[2] = LIGHT_2_START;
   for (int m = 1; m <= 2; ++m)
     show(h.console_light[LIGHT_YELLOW], h.moving_light_x[m], h.moving_light_y[m],
@@ -87,7 +87,7 @@ void draw_energy_gauge() { draw_gauge(ENERGY_GAUGE_X, hub().record.energy / 25, 
 void tick_fuel() {
   HubState& h = hub();
   if (++h.fuel_ticks > FUEL_FRAMES) {
-    h.fuel = static_cast<int16_t>(h.fuel - 1);
+    --h.fuel;
     h.fuel_ticks = 0;
     if (h.fuel < 1) h.fuel = 1;
     draw_fuel_gauge();
@@ -96,7 +96,7 @@ void tick_fuel() {
 
 void take_energy_for_emptied_shield() {
   HubState& h = hub();
-  h.record.energy = static_cast<int16_t>(h.record.energy - ENERGY_PER_EMPTIED_SHIELD);
+  h.record.energy -= ENERGY_PER_EMPTIED_SHIELD;
   if (h.record.energy <= 0) {
     h.record.energy = h.record.energy_max;
     h.hub_done = 1;

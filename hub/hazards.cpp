@@ -118,14 +118,14 @@ void hazard_hits_ship(int i, int16_t damage_factor) {
   svc::play_sample_if_idle(h.samples[SAMPLE_HIT]);
   flush_keyboard();
   svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
-  h.shield = static_cast<int16_t>(h.shield - damage_factor * h.record.difficulty);
+  h.shield -= damage_factor * h.record.difficulty;
 }
 
 void fly_hazard(int i) {
   HubState& h = hub();
   // Steering pushes the hazards by half the turn rates.
-  h.hazard_x[i] = static_cast<int16_t>(h.hazard_x[i] + h.hazard_dx[i] + h.turn_x / 2);
-  h.hazard_y[i] = static_cast<int16_t>(h.hazard_y[i] + h.hazard_dy[i] + h.turn_y / 2);
+  h.hazard_x[i] += h.hazard_dx[i] + h.turn_x / 2;
+  h.hazard_y[i] += h.hazard_dy[i] + h.turn_y / 2;
   // Out of the view it is freed, but it still finishes this step (and may still hit).
   if (h.hazard_x[i] > 315 || h.hazard_x[i] < 0 || h.hazard_y[i] < 0 || h.hazard_y[i] > 199)
     h.hazard_active[i] = 0;
@@ -135,8 +135,7 @@ void fly_hazard(int i) {
   ++h.hazard_stage[i];
   ++h.hazard_image[i];
   h.hazard_ticks[i] = 0;
-  h.hazard_timer[i] = static_cast<int16_t>(h.hazard_timer[i] -
-                                           (h.hazard_behaviour[i] == HAZARD_APPROACH ? 1 : 3));
+  h.hazard_timer[i] -= h.hazard_behaviour[i] == HAZARD_APPROACH ? 1 : 3;
   switch (h.hazard_behaviour[i]) {
     case HAZARD_APPROACH:
       if (h.hazard_group != 0 && h.hazard_stage[i] > h.hazard_group) {
@@ -152,11 +151,11 @@ void fly_hazard(int i) {
       break;
     case HAZARD_SWOOP:
       if (h.hazard_stage[i] == 6) {
-        h.hazard_y[i] = static_cast<int16_t>(h.hazard_y[i] - SWOOP_CLIMB);
+        h.hazard_y[i] -= SWOOP_CLIMB;
       } else if (h.hazard_stage[i] == 7) {
         hazard_hits_ship(i, 2);  // it stays and climbs away
       } else if (h.hazard_stage[i] > 7) {
-        h.hazard_y[i] = static_cast<int16_t>(h.hazard_y[i] - SWOOP_CLIMB);
+        h.hazard_y[i] -= SWOOP_CLIMB;
         h.hazard_image[i] = 7;
       }
       break;
@@ -188,11 +187,11 @@ void animate_laser_bolts() {
     h.bolt_frame = 1;
   } else {
     // The steps follow the aim point as it moves.
-    h.left_bolt_x = static_cast<int16_t>(h.left_bolt_x + h.aim_x / 10);
-    h.right_bolt_x = static_cast<int16_t>(h.right_bolt_x - (319 - h.aim_x) / 10);
+    h.left_bolt_x += h.aim_x / 10;
+    h.right_bolt_x -= (319 - h.aim_x) / 10;
     const int16_t rise = static_cast<int16_t>((117 - h.aim_y) / 10);
-    h.left_bolt_y = static_cast<int16_t>(h.left_bolt_y - rise);
-    h.right_bolt_y = static_cast<int16_t>(h.right_bolt_y - rise);
+    h.left_bolt_y -= rise;
+    h.right_bolt_y -= rise;
     if (++h.bolt_frame > BOLT_LAST_FRAME) {
       h.fire_flag = 0;
       h.bolt_frame = 0;

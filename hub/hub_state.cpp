@@ -65,7 +65,7 @@ void load_hub_image(HubImage& image, const char* library, const char* name) {
   svc::kit_result = kit::pcx_read_library_header(library, name, header);
   int16_t width = imagelib::pcx_width(header);
   image.height = imagelib::pcx_height(header);
-  width = static_cast<int16_t>(width + (width & 1));
+  width += (width & 1);
   image.width = width;
   image.buffer = nullptr;
   if (width <= 0 || image.height <= 0) return;  // not in the library: nothing to draw

@@ -69,8 +69,8 @@ void move_and_draw_star_dots() {
     const int j = DOTS_PER_LAYER + i;  // layer 2's dot i
     if (h.turn_x != 0 || h.turn_y != 0) {
       for (int d : {i, j}) {
-        h.dot_x[d] = static_cast<int16_t>(h.dot_x[d] + h.turn_x);
-        h.dot_y[d] = static_cast<int16_t>(h.dot_y[d] + 2 * h.turn_y);
+        h.dot_x[d] += h.turn_x;
+        h.dot_y[d] += 2 * h.turn_y;
       }
     }
     for (int d : {i, j}) {
@@ -108,22 +108,22 @@ void update_starfield() {
     spawn_passing_star(h.passing_star_count);
   }
   for (int s = 1; s <= h.passing_star_count; ++s) {
-    h.star_x[s] = static_cast<int16_t>(h.star_x[s] + h.star_dx[s]);
-    h.star_y[s] = static_cast<int16_t>(h.star_y[s] + h.star_dy[s]);
+    h.star_x[s] += h.star_dx[s];
+    h.star_y[s] += h.star_dy[s];
     const bool outer = h.star_x[s] < h.aim_x - 100 || h.star_x[s] > h.aim_x + 100 ||
                        h.star_y[s] < h.aim_y - 25 || h.star_y[s] > h.aim_y + 25;
     const bool middle = h.star_x[s] < h.aim_x - 50 || h.star_x[s] > h.aim_x + 50 ||
                         h.star_y[s] < h.aim_y - 12 || h.star_y[s] > h.aim_y + 12;
     if (outer) {
       if (h.star_size[s] < 3) {
-        h.star_dx[s] = static_cast<int16_t>(h.star_dx[s] * 4);
-        h.star_dy[s] = static_cast<int16_t>(h.star_dy[s] * 2);
+        h.star_dx[s] *= 4;
+        h.star_dy[s] *= 2;
       }
       h.star_size[s] = 3;
     } else if (middle) {
       if (h.star_size[s] < 2) {
-        h.star_dx[s] = static_cast<int16_t>(h.star_dx[s] * 2);
-        h.star_dy[s] = static_cast<int16_t>(h.star_dy[s] * 2);
+        h.star_dx[s] *= 2;
+        h.star_dy[s] *= 2;
       }
       h.star_size[s] = 2;  // a size-3 star back in the middle zone shrinks, its step kept
     }

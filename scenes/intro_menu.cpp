@@ -88,7 +88,7 @@ void compose_frame(const uint8_t* sprite, int16_t x, int16_t y, int16_t width, i
 }
 
 void slide_logo_in() {
-  for (int16_t x = LOGO_FIRST_X; x <= LOGO_LAST_X; x = static_cast<int16_t>(x + LOGO_STEP)) {
+  for (int16_t x = LOGO_FIRST_X; x <= LOGO_LAST_X; x += LOGO_STEP) {
     svc::play_sample_if_idle(state.intro_sample);
     compose_frame(state.logo_buffer, x, LOGO_Y, LOGO_WIDTH, LOGO_HEIGHT, LOGO_STRIDE, 1);
   }
@@ -99,7 +99,7 @@ void slide_logo_in() {
 }
 
 void raise_presents() {
-  for (int16_t y = PRESENTS_FIRST_Y; y >= PRESENTS_LAST_Y; y = static_cast<int16_t>(y - PRESENTS_STEP)) {
+  for (int16_t y = PRESENTS_FIRST_Y; y >= PRESENTS_LAST_Y; y -= PRESENTS_STEP) {
     svc::play_sample_if_idle(state.intro_sample);
     // Not keyed: only its colour-0 pixels are left out. Rows past the screen are clipped.
     compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_WIDTH, PRESENTS_HEIGHT,

@@ -185,7 +185,7 @@ void step_conveyor(SceneryObject& s) {
   const bool over = p.x + w > s.x && s.x + set_width(l.scenery_set, s.image) > p.x;
   const bool at_top = s.y - CONVEYOR_FEET_ABOVE_PX < feet && feet < s.y + CONVEYOR_FEET_BELOW_PX;
   if (!over || !at_top) return;
-  p.x = static_cast<int16_t>(p.x - CONVEYOR_CARRY_PX);
+  p.x -= CONVEYOR_CARRY_PX;
   if (p.x < v.left + v.scroll_margin) {
     scroll_view_left();
     p.x = static_cast<int16_t>(v.left + v.scroll_margin);

@@ -29,11 +29,11 @@ bool keyed_strips() { return level().config.floor_safe != 0; }
 void move_strip(BackgroundObject& b, int16_t i) {
   const LevelState& l = level();
   if (!keyed_strips()) {
-    b.x = static_cast<int16_t>(b.x - (DRIFT_BASE_PX - 2 * i));
+    b.x -= (DRIFT_BASE_PX - 2 * i);
   } else if (l.last_key == dos::SCAN_LEFT) {
-    b.x = static_cast<int16_t>(b.x + KEY_STEP_PX * i);
+    b.x += KEY_STEP_PX * i;
   } else if (l.last_key == dos::SCAN_RIGHT) {
-    b.x = static_cast<int16_t>(b.x - KEY_STEP_PX * i);
+    b.x -= KEY_STEP_PX * i;
   }
   // The demo autopilot's walking letters and every other key leave it where it is.
   const blit::Viewport& v = l.viewport;

@@ -48,7 +48,7 @@ constexpr Table<ROWS> build(const Strip<ROWS> (&strips)[N]) {
         for (int x = 0; x < 8; ++x) {
           const char cell = line[g * 9 + x];
           if (cell == '#') {
-            bits = static_cast<uint8_t>(bits | (0x80 >> x));
+            bits |= (0x80 >> x);
           } else if (cell != '.') {
             throw "a cell must be '#' or '.'";
           }

@@ -35,7 +35,7 @@ bool take_count_byte(uint8_t access, uint8_t& next_high, uint16_t& latch, uint8_
         next_high = 1;
         return false;
       }
-      latch = static_cast<uint16_t>(latch | (value << 8));
+      latch |= (value << 8);
       next_high = 0;
       return true;
   }

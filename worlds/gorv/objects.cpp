@@ -136,10 +136,10 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
   }
   if (o.timer <= 0) {
     // The walk step, free slot or not, whatever its state.
-    o.x = static_cast<int16_t>(o.x + o.dx);
+    o.x += o.dx;
     o.y = floor_top(o);
     if (o.x + frame_width(o) < 1 || o.x > engine::SCREEN_LAST_X) o.active = 0;
-    o.first_frame = static_cast<int16_t>(o.first_frame + 1);
+    ++o.first_frame;
     if (o.first_frame >= o.last_frame) {
       o.first_frame = 0;
       o.frame = next_walk_frame(o.frame);
@@ -161,7 +161,7 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
     return;
   }
   // The phase step: it stands and can be shot meanwhile.
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   if (o.state != engine::OBJECT_ALIVE) return;
   for (const Phase& p : PHASES) {
     if (p.timer != o.timer) continue;
@@ -178,7 +178,7 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
 void update_shot(engine::LevelObject& o) {
   if (o.active != 1) return;
   const blit::Viewport& v = engine::level().viewport;
-  o.x = static_cast<int16_t>(o.x - SHOT_SPEED_SCALE * o.facing);
+  o.x -= SHOT_SPEED_SCALE * o.facing;
   if (o.x > v.right || o.x < v.left) free_object_slot(o);
 }
 
@@ -199,7 +199,7 @@ void update_heart(engine::LevelObject& o) {
     return;
   }
   advance_frame_cycle(o);
-  o.x = static_cast<int16_t>(o.x + o.dx);
+  o.x += o.dx;
   if (o.x > engine::SCREEN_LAST_X || o.x < 0) free_object_slot(o);
 }
 
@@ -236,9 +236,9 @@ void update_robot(int16_t slot, engine::LevelObject& o) {
   } else if (o.active == 1 && o.state < engine::PICKUP_ENERGY) {
     // Alive, or exploding: it goes on walking and launching.
     if (o.timer != 0) {
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
     } else {
-      o.x = static_cast<int16_t>(o.x + o.dx);
+      o.x += o.dx;
       advance_frame_cycle(o);
       turn_at_window_sides(o, ROBOT_STEP_PX);
       if (game::random_percent() > ROBOT_MISSILE_CHANCE) launch_missile(slot, o);
@@ -265,10 +265,10 @@ void update_missile(engine::LevelObject& o) {
   const engine::LevelState& l = engine::level();
   const blit::Viewport& v = l.viewport;
   if (o.x > l.player.x) {
-    o.x = static_cast<int16_t>(o.x - MISSILE_STEP_X);
+    o.x -= MISSILE_STEP_X;
     o.facing = 2;
   } else {
-    o.x = static_cast<int16_t>(o.x + MISSILE_STEP_X);
+    o.x += MISSILE_STEP_X;
     o.facing = -2;
   }
   o.y = static_cast<int16_t>(o.y > l.player.y ? o.y - MISSILE_STEP_Y : o.y + MISSILE_STEP_Y);
@@ -295,15 +295,15 @@ void update_craft(int16_t slot, engine::LevelObject& o) {
   }
   // One step a frame: down through the roof, then along the floor to the right.
   if (o.y < v.bottom - frame_height(o)) {
-    o.y = static_cast<int16_t>(o.y + CRAFT_DESCENT_PX);
+    o.y += CRAFT_DESCENT_PX;
   } else {
-    o.dx = static_cast<int16_t>(o.dx + 1);
+    ++o.dx;
     if (o.dx > CRAFT_BLINK_AFTER) {
       o.dx = CRAFT_BLINK_RESTART;
       o.frame = o.frame == CRAFT_FIRST_FRAME ? CRAFT_SECOND_FRAME : CRAFT_FIRST_FRAME;
     }
     o.y = static_cast<int16_t>(v.bottom - frame_height(o));
-    if (o.x < v.right) o.x = static_cast<int16_t>(o.x + CRAFT_DRIVE_PX);
+    if (o.x < v.right) o.x += CRAFT_DRIVE_PX;
     if (o.x >= v.right) run_closing_sequence();
   }
   draw_open_roof();

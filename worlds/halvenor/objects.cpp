@@ -50,7 +50,7 @@ void update_flier(engine::LevelObject& o) {
         v.top + game::random_upto(static_cast<int16_t>(v.bottom - frame_height(o) - v.top)));
   }
   // Active or not, it drifts on; past either screen edge the slot is free again.
-  o.x = static_cast<int16_t>(o.x + o.dx);
+  o.x += o.dx;
   if (o.x > engine::SCREEN_LAST_X || o.x < 0) free_object_slot(o);
   // A live flier, or a free slot, hums now and then.
   if (o.state == engine::OBJECT_ALIVE && game::random_upto(100) > FLIER_HUM_ABOVE) {
@@ -79,7 +79,7 @@ void update_guard(engine::LevelObject& o) {
   }
   // It faces the way it runs; the picture faces left as stored.
   o.facing = o.dx < 0 ? FACES_LEFT_AS_STORED : MIRRORED;
-  o.x = static_cast<int16_t>(o.x + o.dx);
+  o.x += o.dx;
   // It turns at the window's sides, barking when alive.
   const int16_t w = frame_width(o);
   if (o.x + w > v.right - GUARD_TURN_MARGIN) {

@@ -78,14 +78,13 @@ void update_leaper(engine::LevelObject& o) {
   }
   // Every frame, also while the slot is free.
   if (o.timer != 0) {
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     flip(o.facing);
   } else {
     o.frame = o.last_frame;
     flip(o.facing);
-    o.y = static_cast<int16_t>(o.y - LEAPER_RISE_PX);
-    o.x = static_cast<int16_t>(o.x + game::random_upto(LEAPER_DRIFT_SPREAD) -
-                               LEAPER_DRIFT_SPREAD / 2);
+    o.y -= LEAPER_RISE_PX;
+    o.x += game::random_upto(LEAPER_DRIFT_SPREAD) - LEAPER_DRIFT_SPREAD / 2;
   }
 }
 
@@ -122,7 +121,7 @@ void fall_into_pit() {
   engine::PlayerState& p = l.player;
   const blit::Viewport& v = l.viewport;
   do {
-    p.y = static_cast<int16_t>(p.y + PLAYER_FALL_STEP_PX);
+    p.y += PLAYER_FALL_STEP_PX;
     engine::draw_background();
     engine::draw_player_and_present();
   } while (p.y < v.bottom);
@@ -151,7 +150,7 @@ void update_snake(engine::LevelObject& o, int16_t slot) {
       if (game::random_percent() > SNAKE_SPIT_ABOVE) o.timer = SNAKE_ATTACK_FRAMES;
     } else {
       // 3. The attack: the spit is launched as the timer reaches 5.
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
       if (o.timer == SNAKE_LAUNCH_TIMER && slot + 1 <= engine::MAX_OBJECTS) {
         launch_spit(o, l.objects[slot + 1]);
       }
@@ -160,18 +159,18 @@ void update_snake(engine::LevelObject& o, int16_t slot) {
   } else if (o.state == engine::PICKUP_EXIT) {
     // 4. The exit pick-up rises out of the pit and floats.
     if (o.y > POD_RISE_UNTIL_Y) {
-      o.y = static_cast<int16_t>(o.y - POD_RISE_PX);
+      o.y -= POD_RISE_PX;
     } else {
       o.y = POD_FLOAT_Y;
     }
   }
   // 5. The lure: the player at the right walk clamp, or at most 1 px short of it.
   if (p.x > v.right - v.scroll_margin - LURE_SLACK_PX - engine::pose_width(p.pose) && alive(o)) {
-    o.x = static_cast<int16_t>(o.x + SNAKE_CREEP_PX);
+    o.x += SNAKE_CREEP_PX;
   }
   // 6. The fall into the pit.
   if (o.x > PIT_EDGE_X && alive(o)) {
-    o.y = static_cast<int16_t>(o.y + SNAKE_FALL_PX);
+    o.y += SNAKE_FALL_PX;
     if (o.y > engine::SCREEN_LAST_Y) snake_fallen(o);
   }
   // 7. The player's fall, whatever the snake's state.
@@ -182,18 +181,18 @@ void update_spit(engine::LevelObject& o) {
   if (!o.active) return;
   if (o.timer == 0) {
     // In flight: always to the right, its vertical step kept in dx.
-    o.x = static_cast<int16_t>(o.x + SPIT_SPEED_PX);
-    o.y = static_cast<int16_t>(o.y + o.dx);
+    o.x += SPIT_SPEED_PX;
+    o.y += o.dx;
     flip(o.facing);
     return;
   }
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   if (o.timer == SPIT_AIM_TIMER) {
     // Aimed at the player's height of this moment (the division truncates toward zero).
     o.dx = static_cast<int16_t>((engine::level().player.y - o.y) / SPIT_AIM_FRAMES);
     o.frame = o.last_frame;
-    o.x = static_cast<int16_t>(o.x + SPIT_AIM_JUMP_X);
-    o.y = static_cast<int16_t>(o.y + SPIT_AIM_JUMP_Y);
+    o.x += SPIT_AIM_JUMP_X;
+    o.y += SPIT_AIM_JUMP_Y;
   }
 }
 

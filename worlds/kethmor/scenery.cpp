@@ -31,7 +31,7 @@ void update_strip(engine::BackgroundObject& b, int16_t i) {
     return;
   }
   // 2. Moved by the walking keys.
-  b.x = static_cast<int16_t>(b.x + strip_step(i, l.last_key));
+  b.x += strip_step(i, l.last_key);
   // 3. Wrapped into the window.
   if (b.x < v.left) b.x = v.right;
   if (b.x > v.right) b.x = v.left;

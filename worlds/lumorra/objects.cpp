@@ -78,10 +78,9 @@ void update_flier(engine::LevelObject& o) {
     o.y = static_cast<int16_t>(FLIER_TOP_Y + game::random_upto(FLIER_Y_SPREAD));
   }
   // Every frame, also while the slot is free.
-  o.x = static_cast<int16_t>(o.x + o.dx);
-  o.y = static_cast<int16_t>(o.y + game::random_upto(FLIER_JITTER_SPREAD) -
-                             FLIER_JITTER_SPREAD / 2);
-  o.frame = static_cast<int16_t>(o.frame + 1);
+  o.x += o.dx;
+  o.y += game::random_upto(FLIER_JITTER_SPREAD) - FLIER_JITTER_SPREAD / 2;
+  ++o.frame;
   if (o.frame > o.last_frame) o.frame = o.first_frame;
   // Also before the first flier of the stage: the slot's state is 0 then.
   if (o.state == engine::OBJECT_ALIVE && game::random_percent() > FLIER_SOUND_ABOVE) {
@@ -129,7 +128,7 @@ void update_lurker(engine::LevelObject& o) {
     const int16_t offset = snap_frame_offset(o.timer);
     if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
     if (o.timer == 4 && o.state == engine::OBJECT_ALIVE) engine::play_sample_named("burp1");
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     o.y = on_floor_y(o);
   }
 }
@@ -216,9 +215,9 @@ void update_boss(engine::LevelObject& o, int16_t slot) {
     if (o.timer == 0) {
       // a. Down or up, 20 px.
       if (o.dx > BOSS_MODE_SPEED_BASE - 1) {
-        o.y = static_cast<int16_t>(o.y + o.dx - BOSS_MODE_SPEED_BASE);
+        o.y += o.dx - BOSS_MODE_SPEED_BASE;
       } else if (o.dx < -(BOSS_MODE_SPEED_BASE - 1)) {
-        o.y = static_cast<int16_t>(o.y + o.dx + BOSS_MODE_SPEED_BASE);
+        o.y += o.dx + BOSS_MODE_SPEED_BASE;
       }
       // b. A drop stops near the floor, or by chance, to attack facing the player.
       if (o.dx > BOSS_MODE_SPEED_BASE - 1 &&
@@ -246,7 +245,7 @@ void update_boss(engine::LevelObject& o, int16_t slot) {
         }
       }
       if (o.timer == BOSS_HISS_TIMER) engine::play_sample_named("sf77a");
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
     }
   } else if (o.state == engine::PICKUP_EXIT) {
     // The exit pick-up sinks to the floor and rests there.
@@ -265,8 +264,8 @@ void update_thread(engine::LevelObject& o, int16_t slot) {
 
 void update_spit(engine::LevelObject& o) {
   // Every frame, also while the slot is free.
-  o.x = static_cast<int16_t>(o.x - SPIT_SPEED_PER_FACING * o.facing);
-  o.y = static_cast<int16_t>(o.y + game::random_upto(SPIT_DROP_SPREAD));
+  o.x -= SPIT_SPEED_PER_FACING * o.facing;
+  o.y += game::random_upto(SPIT_DROP_SPREAD);
   // The pick-up its burst leaves is freed before it is shown.
   if (o.state > engine::OBJECT_EXPLODING + 2) free_object_slot(o);
 }

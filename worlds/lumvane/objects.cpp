@@ -82,7 +82,7 @@ void update_whirlwind(engine::LevelObject& o) {
     // It travels in the same frame.
   }
   if (o.timer == 0) {
-    o.x = static_cast<int16_t>(o.x + o.dx);
+    o.x += o.dx;
     o.facing = static_cast<int16_t>(-o.facing);
     if (game::random_percent() > FLARE_ABOVE) {
       o.timer = WHIRL_FLARE_FRAMES;
@@ -92,7 +92,7 @@ void update_whirlwind(engine::LevelObject& o) {
   }
   // The flare, standing still: tangible from timer 10 to 2. The state is written at 10 and at
   // 1 whatever it was, so an exploding or collected whirlwind can come back to life.
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   switch (o.timer) {
     case 10:
       o.frame = static_cast<int16_t>(o.last_frame + 2);
@@ -137,7 +137,7 @@ void update_carrier(int16_t slot) {
     o.y = static_cast<int16_t>(v.top + CARRIER_BELOW_TOP_PX);
     return;
   }
-  o.x = static_cast<int16_t>(o.x + o.dx);
+  o.x += o.dx;
   if (slot >= engine::MAX_OBJECTS) return;
   engine::LevelObject& next = l.objects[slot + 1];
   if (game::random_percent() > FLARE_ABOVE && !next.active) {
@@ -165,11 +165,11 @@ void update_hopper(int16_t slot) {
   if (o.timer > 0) {
     // Carried beside the slot before it (which has already moved in this frame).
     const engine::LevelObject& carrier = l.objects[slot - 1];
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     switch (o.timer) {
       case 4:
         o.frame = static_cast<int16_t>(o.first_frame + 2);
-        o.y = static_cast<int16_t>(o.y - HOPPER_FALL_PX);
+        o.y -= HOPPER_FALL_PX;
         break;
       case 3: o.frame = static_cast<int16_t>(o.first_frame + 1); break;
       case 2: o.frame = static_cast<int16_t>(o.first_frame + 3); break;
@@ -181,12 +181,12 @@ void update_hopper(int16_t slot) {
     if (o.timer < 3) {
       o.x = static_cast<int16_t>(carrier.x + side * (HOPPER_BESIDE_PX + 5 * o.timer));
     }
-    if (o.timer == 2) o.y = static_cast<int16_t>(o.y - HOPPER_FALL_PX);
+    if (o.timer == 2) o.y -= HOPPER_FALL_PX;
     return;
   }
   // Free: it keeps the carrier's direction, falls, bounces off the floor and rises away.
-  o.x = static_cast<int16_t>(o.x + (o.facing < 0 ? HOPPER_DRIFT_PX : -HOPPER_DRIFT_PX));
-  o.y = static_cast<int16_t>(o.y + o.dx);
+  o.x += (o.facing < 0 ? HOPPER_DRIFT_PX : -HOPPER_DRIFT_PX);
+  o.y += o.dx;
   if (o.dx < 0) o.frame = static_cast<int16_t>(o.first_frame + 3);
   if (o.y > floor_y(o)) {
     o.dx = HOPPER_BOUNCE_DY;
@@ -213,7 +213,7 @@ void update_strike(engine::LevelObject& o) {
     o.active = 0;
     return;
   }
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   switch (o.timer) {
     case 8: o.facing = -2; break;
     case 7: o.frame = static_cast<int16_t>(o.first_frame + 1); break;
@@ -250,10 +250,10 @@ void update_raindrop(engine::LevelObject& o) {
     o.facing = 2;
     return;
   }
-  o.x = static_cast<int16_t>(o.x - RAIN_STEP_PX);
-  o.y = static_cast<int16_t>(o.y + RAIN_STEP_PX);
+  o.x -= RAIN_STEP_PX;
+  o.y += RAIN_STEP_PX;
   if (o.y + frame_height(o) > v.bottom - RAIN_SPLASH_ABOVE_PX) {
-    o.frame = static_cast<int16_t>(o.frame + 1);
+    ++o.frame;
     if (o.frame <= o.last_frame) {
       o.y = floor_y(o);  // the splash, for one frame
     } else {
@@ -284,15 +284,15 @@ void kill_boss(engine::LevelObject& o) {
 // through 6..1 while it moves toward its home (timers 99..94), still in between.
 void hover_boss(engine::LevelObject& o) {
   const blit::Viewport& v = engine::level().viewport;
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   if (o.timer == 0) {
     o.dx = BOSS_DESCENDING;
     o.dy = 0;
   }
   if (o.timer < 6) {
     o.frame = static_cast<int16_t>(6 - o.timer);
-    o.y = static_cast<int16_t>(o.y + game::random_upto(50) - 50);
-    o.x = static_cast<int16_t>(o.x + game::random_upto(40) - 20);
+    o.y += game::random_upto(50) - 50;
+    o.x += game::random_upto(40) - 20;
     if (o.y < v.top + 2) o.y = static_cast<int16_t>(v.top + 2);
     const int16_t w = static_cast<int16_t>(frame_width(o) / 2);
     if (o.x + w > v.right - BOSS_EDGE_PX) {
@@ -303,11 +303,11 @@ void hover_boss(engine::LevelObject& o) {
     engine::play_sample_named("sf57a");
   } else if (o.timer >= 94 && o.timer <= 99) {
     o.frame = static_cast<int16_t>(o.timer - 93);
-    o.y = static_cast<int16_t>(o.y + (o.y > BOSS_HOME_Y ? -10 : 10));
+    o.y += (o.y > BOSS_HOME_Y ? -10 : 10);
     if (o.x > BOSS_HOME_X) {
-      o.x = static_cast<int16_t>(o.x - game::random_upto(10));
+      o.x -= game::random_upto(10);
     } else {
-      o.x = static_cast<int16_t>(o.x + game::random_upto(10));
+      o.x += game::random_upto(10);
     }
     engine::play_sample_named("sf57a");
   }
@@ -334,9 +334,9 @@ void update_boss(engine::LevelObject& o) {
       hover_boss(o);
     } else if (o.dx > BOSS_MODE_LIMIT) {
       // Descending, then waiting on the floor; it turns toward the player on landing.
-      o.y = static_cast<int16_t>(o.y + o.dx - BOSS_MODE_LIMIT);
+      o.y += o.dx - BOSS_MODE_LIMIT;
       o.frame = static_cast<int16_t>(o.first_frame + 6);
-      o.dy = static_cast<int16_t>(o.dy + 1);
+      ++o.dy;
       if (o.y + frame_height(o) > v.bottom - 2) {
         if (o.dy > BOSS_FLOOR_WAIT) {
           if (o.x > l.player.x) {
@@ -352,7 +352,7 @@ void update_boss(engine::LevelObject& o) {
       }
     } else if (o.dx >= -BOSS_MODE_LIMIT) {
       // Walking, until its edge nears a side of the window.
-      o.x = static_cast<int16_t>(o.x + o.dx);
+      o.x += o.dx;
       o.frame = o.last_frame;
       o.y = floor_y(o);
       const int16_t w = static_cast<int16_t>(frame_width(o) / 2);
@@ -361,7 +361,7 @@ void update_boss(engine::LevelObject& o) {
       }
     } else {
       // Rising to the top, where it hovers again.
-      o.y = static_cast<int16_t>(o.y + o.dx + BOSS_MODE_LIMIT);
+      o.y += o.dx + BOSS_MODE_LIMIT;
       o.frame = o.last_frame;
       if (o.y < v.top + BOSS_RISE_STOP_PX) o.timer = BOSS_HOVER;
     }

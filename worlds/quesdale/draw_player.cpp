@@ -24,7 +24,7 @@ void sink_into_floor() {
   if (!on_unsafe_floor && p.pose <= engine::PLAYER_POSES) return;
   if (p.pose < engine::POSE_HIT_2 || p.pose > engine::PLAYER_POSES) p.pose = engine::POSE_SINK;
   p.y = static_cast<int16_t>(l.viewport.bottom - SINK_FEET_GAP_PX - engine::pose_height(p.pose));
-  l.record.energy = static_cast<int16_t>(l.record.energy - 1);
+  --l.record.energy;
   p.contact_counter = 1;
 }
 

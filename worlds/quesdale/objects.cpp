@@ -85,7 +85,7 @@ void update_rider(engine::LevelObject& o) {
     return;
   }
   const engine::SceneryObject& host = l.scenery[o.host];
-  o.dx = static_cast<int16_t>(o.dx + (game::random_upto(3) - 1) * 2);
+  o.dx += (game::random_upto(3) - 1) * 2;
   if (o.dx > platform_width(o.host) - RIDER_RIGHT_SLACK_PX) {
     o.dx = static_cast<int16_t>(platform_width(o.host) - RIDER_RIGHT_SLACK_PX);
   } else if (o.dx < -(frame_width(o) / 2)) {
@@ -138,11 +138,11 @@ void update_leaper(engine::LevelObject& o) {
   const engine::SceneryObject& host = l.scenery[o.host];
   if (o.timer == 0) {
     // The leap: an arc.
-    o.x = static_cast<int16_t>(o.x + o.dx);
-    o.y = static_cast<int16_t>(o.y + o.dy);
-    o.dy = static_cast<int16_t>(o.dy + LEAPER_GRAVITY);
+    o.x += o.dx;
+    o.y += o.dy;
+    o.dy += LEAPER_GRAVITY;
   } else {
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     if (o.timer == 1) {
       o.frame = static_cast<int16_t>(o.first_frame + 1);
       if (o.state == engine::OBJECT_ALIVE) svc::play_sample_if_idle(engine::sample_named("sf78b"));
@@ -204,10 +204,10 @@ void update_thrower(engine::LevelObject& o) {
         o.dy = -2;
         o.facing = 2;
       }
-      o.dx = static_cast<int16_t>(o.dx + o.dy);
-      o.timer = static_cast<int16_t>(o.timer + 1);
+      o.dx += o.dy;
+      ++o.timer;
       if (o.timer > 3) {
-        o.frame = static_cast<int16_t>(o.frame + 1);
+        ++o.frame;
         if (o.frame > o.first_frame + 3) o.frame = o.first_frame;
         o.timer = 0;
       }
@@ -217,7 +217,7 @@ void update_thrower(engine::LevelObject& o) {
       }
     } else {
       o.x = static_cast<int16_t>(host.x + o.dx);
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
       const int16_t offset = throw_image_offset(o.timer);
       if (offset >= 0) o.frame = static_cast<int16_t>(o.first_frame + offset);
       if (o.timer == 8 && o.state == engine::OBJECT_ALIVE) svc::play_sample_if_idle(engine::sample_named("sf67"));
@@ -263,13 +263,13 @@ void update_boss(engine::LevelObject& o) {
     if (o.state == engine::PICKUP_EXIT) drop_pod_to_floor(o);
   } else if (o.timer < 5) {
     // Walking.
-    o.x = static_cast<int16_t>(o.x + o.dx);
+    o.x += o.dx;
     if (o.timer == 0) {
-      o.frame = static_cast<int16_t>(o.frame + 1);
+      ++o.frame;
       if (o.frame > o.last_frame) o.frame = o.first_frame;
       o.timer = BOSS_WALK_TIMER;
     } else {
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
     }
     turn_at_window_sides(o, BOSS_STEP_PX);
     if (game::random_percent() > 95) {
@@ -281,7 +281,7 @@ void update_boss(engine::LevelObject& o) {
     // Pausing, and the strike in its last five frames.
     if (o.timer < 10) o.frame = static_cast<int16_t>(o.last_frame - o.timer + 12);
     if (o.timer == BOSS_STRIKE_TIMER) svc::play_sample_if_idle(engine::sample_named("sf75a"));
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
   }
   if (o.hit_points < 1 && o.state < 4) kill_boss(o);
 }

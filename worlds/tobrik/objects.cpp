@@ -24,7 +24,7 @@ void update_salt_gun(engine::LevelObject& o) {
   o.y = static_cast<int16_t>(l.viewport.bottom - SALT_GUN_ABOVE_BOTTOM - frame_height(o));
   l.record.has_salt_gun = 1;
   l.record.salt_shots = SALT_SHOTS;
-  l.record.stage_code = static_cast<int16_t>(l.record.stage_code + 1);  // from whatever it was
+  ++l.record.stage_code;  // from whatever it was
 }
 
 }  // namespace

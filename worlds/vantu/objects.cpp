@@ -95,10 +95,10 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
   // While its shot flies it stands.
   if (shot && shot->active) return;
   if (o.timer <= 0) {
-    o.x = static_cast<int16_t>(o.x + o.dx);
+    o.x += o.dx;
     o.y = static_cast<int16_t>(v.bottom - FEET_ABOVE_BOTTOM_PX - frame_height(o));
     if (o.x + frame_width(o) < 1 || o.x > engine::SCREEN_LAST_X) o.active = 0;
-    o.first_frame = static_cast<int16_t>(o.first_frame + 1);
+    ++o.first_frame;
     if (o.first_frame >= o.last_frame) {
       o.first_frame = 0;
       o.frame = next_walk_frame(o.frame);
@@ -111,7 +111,7 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
   }
   // The attack; an exploding walker goes on with it, a pick-up is frozen.
   if (o.state >= engine::PICKUP_ENERGY) return;
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   switch (o.timer) {
     case 27:
       o.frame = 1;
@@ -131,7 +131,7 @@ void update_walker(int16_t slot, engine::LevelObject& o) {
 
 void update_shot(engine::LevelObject& o) {
   // Only the removal test ends it.
-  if (o.active) o.x = static_cast<int16_t>(o.x - SHOT_SPEED_SCALE * o.facing);
+  if (o.active) o.x -= SHOT_SPEED_SCALE * o.facing;
 }
 
 // Three rounds of explosion images 1..3 over the robot, nothing else moving, then the gifts and
@@ -143,7 +143,7 @@ void kill_robot(engine::LevelObject& o) {
   l.viewport.wrap_y = 0;
   svc::flush_keyboard();
   for (int16_t round = 0; round < DEATH_ROUNDS; ++round) {
-    o.x = static_cast<int16_t>(o.x + game::random_upto(DEATH_SHAKE_PX) - DEATH_SHAKE_PX);
+    o.x += game::random_upto(DEATH_SHAKE_PX) - DEATH_SHAKE_PX;
     engine::play_sample_named("sf36l");
     for (int16_t e = 1; e <= 3; ++e) {
       engine::draw_background();
@@ -179,9 +179,9 @@ void update_robot(int16_t slot, engine::LevelObject& o) {
                    -ROBOT_STEP_PX, ROBOT_ENTRY_PAUSE);
   } else if (o.active == 1 && o.state < engine::PICKUP_ENERGY) {
     if (o.timer != 0) {
-      o.timer = static_cast<int16_t>(o.timer - 1);
+      --o.timer;
     } else {
-      o.x = static_cast<int16_t>(o.x + o.dx);
+      o.x += o.dx;
       advance_frame_cycle(o);
       turn_at_window_sides(o, ROBOT_STEP_PX);
       if (game::random_percent() > ROBOT_PAUSE_CHANCE) {

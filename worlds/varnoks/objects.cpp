@@ -100,8 +100,8 @@ void update_walker(engine::LevelObject& o) {
       o.dy = -STEP_PX;
       o.facing = 2;
     }
-    o.dx = static_cast<int16_t>(o.dx + o.dy);
-    o.timer = static_cast<int16_t>(o.timer + 1);
+    o.dx += o.dy;
+    ++o.timer;
     if (o.timer > WALK_TICKS) {
       o.frame = next_walk_frame(o.frame);
       o.timer = 0;
@@ -116,7 +116,7 @@ void update_walker(engine::LevelObject& o) {
   } else {
     // The strike: it stays where it stood on the platform.
     o.x = static_cast<int16_t>(host.x + o.dx);
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     if (const int16_t f = attack_frame(o.timer)) o.frame = f;
   }
   // Alive it stands 5 rows deep in the platform; its explosion and its pick-up sit centred

@@ -27,7 +27,7 @@ void drain_in_swamp() {
   p.y = static_cast<int16_t>(l.viewport.bottom - SINK_FEET_GAP_PX - engine::pose_height(p.pose));
   // Only while there is energy: at 0 (a contact can leave it there) he sinks without dying.
   if (l.record.energy != 0) {
-    l.record.energy = static_cast<int16_t>(l.record.energy - 1);
+    --l.record.energy;
     engine::update_energy_bar();  // the death when it has run out; does not return then
   }
   p.crouch_phase = 0;

@@ -95,7 +95,7 @@ void update_rider(engine::LevelObject& o) {
   }
   if (o.timer <= 0 && game::random_percent() > RIDER_REAR_ABOVE) o.timer = RIDER_REAR_FRAMES;
   if (o.timer > 0) {
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     switch (o.timer) {
       case 10: o.frame = static_cast<int16_t>(o.first_frame + 3); break;
       case 9: o.frame = static_cast<int16_t>(o.first_frame + 2); break;
@@ -159,11 +159,11 @@ void update_gloop(int16_t slot) {
   }
   if (o.timer == 0) {
     // Rising (and, once its time is up, sinking back: its bottom never clears the line again).
-    o.y = static_cast<int16_t>(o.y + o.dx);
+    o.y += o.dx;
     if (o.y + engine::frame_height(o) < v.bottom) o.timer = GLOOP_UP_FRAMES;
     return;
   }
-  o.timer = static_cast<int16_t>(o.timer - 1);
+  --o.timer;
   switch (o.timer) {
     case 9: o.frame = static_cast<int16_t>(o.first_frame + 1); break;
     case 8: o.frame = static_cast<int16_t>(o.first_frame + 2); break;
@@ -181,7 +181,7 @@ void update_gloop(int16_t slot) {
 }
 
 void update_spit(engine::LevelObject& o) {
-  if (o.active) o.x = static_cast<int16_t>(o.x + o.dx);
+  if (o.active) o.x += o.dx;
 }
 
 void talk(engine::LevelObject& boss) {
@@ -191,7 +191,7 @@ void talk(engine::LevelObject& boss) {
     svc::kit_result = kit::pcx_show_library_image(library, picture, TALK_X, TALK_Y, 0);
     svc::wait_key();
   };
-  boss.dx = static_cast<int16_t>(boss.dx + 1);  // the talk counter
+  ++boss.dx;  // the talk counter
   if (boss.dx == 1) {
     for (const char* picture : FIRST_TALK) show(picture);
   } else if (boss.dx == 2) {
@@ -233,7 +233,7 @@ void update_boss(int16_t slot) {
   if (o.state >= 4) return;
   if (o.timer > 0) {
     // Her strike goes on moving.
-    o.timer = static_cast<int16_t>(o.timer - 1);
+    --o.timer;
     return;
   }
   // 1. The strike of her last frames is gone.
@@ -266,7 +266,7 @@ void update_boss_strike(int16_t slot) {
   engine::LevelObject& o = l.objects[slot];
   if (!o.active || slot < 2) return;
   const engine::LevelObject& boss = l.objects[slot - 1];
-  o.frame = static_cast<int16_t>(o.frame + 1);
+  ++o.frame;
   if (o.frame == 4) {
     o.x = static_cast<int16_t>(boss.x - 90);
     o.y = static_cast<int16_t>(boss.y + 55);
