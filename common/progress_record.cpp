@@ -1,6 +1,8 @@
 #include "common/progress_record.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/dos/files.h"
 #include "platform/dos/process.h"
@@ -26,7 +28,11 @@ bool read_and_delete_progress_file(ProgressRecord& record) {
 bool write_progress_file(const ProgressRecord& record, const char* name) {
   uint8_t bytes[PROGRESS_RECORD_SIZE];
   record_to_bytes(record, bytes);
-  return dos::replace_file(name, bytes, PROGRESS_RECORD_SIZE);
+  if (dos::replace_file(name, bytes, PROGRESS_RECORD_SIZE)) return true;
+  // The chain reads no status; the word on stderr is what tells a player why the game forgot.
+  std::fprintf(stderr, "kvd: the progress file %s cannot be written: %s\n", name,
+               std::strerror(errno));
+  return false;
 }
 
 }  // namespace game

@@ -34,7 +34,8 @@ constexpr uint32_t SEGMENT_BYTES = 65536;
   } else {
     con::print("File Error!! - Aborting...");
   }
-  std::exit(0);
+  // A failure, though the launchers never look at the status: the chain plays on as before.
+  std::exit(1);
 }
 
 // A segment as the services see it: where it starts and how many of its bytes may be touched

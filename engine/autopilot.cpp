@@ -3,6 +3,8 @@
 #include "common/services.h"
 #include "engine/commands.h"
 #include "engine/level_state.h"
+#include "engine/level_end.h"
+#include "platform/dos/diagnostics.h"
 
 namespace engine {
 namespace {
@@ -79,6 +81,9 @@ void step_demo_autopilot() {
   // it only sets the player standing.
   ++l.demo_frames;
   if (l.demo_frames > l.demo_length) {
+    // A picture missing or damaged can keep a stage from ever ending (a boss that never
+    // shows, a door that is never drawn): the demo then ends at its time-out, as F10 would.
+    if (dos::data_problem_met()) quit_game();
     move_to_goal_and_stand();
     p.contact_counter = 0;
   }

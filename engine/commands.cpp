@@ -78,15 +78,16 @@ bool write_save_file(const char* name, const ProgressRecord& record) {
   uint8_t bytes[PROGRESS_RECORD_SIZE];
   record_to_bytes(record, bytes);
   // Only a plain file name in the current directory: the files layer refuses any other name
-  // as a file that cannot be created.
-  if (std::FILE* f = dos::open_stream(name, "wb")) {
-    bool saved = std::fwrite(bytes, 1, sizeof bytes, f) == sizeof bytes;
-    saved = (std::fclose(f) == 0) && saved;
-    return saved;
-  }
+  // as a file that cannot be created. The save is written whole or not at all: a full disk
+  // leaves no short or empty file behind, and an older save of that name stays as it was.
+  if (dos::replace_file(name, bytes, sizeof bytes)) return true;
   // The second attempt: a file that opens only for appending still holds no record, so the
-  // save has failed either way; the report names the creation's error.
+  // save has failed either way; the report names the creation's error. It never creates one.
   const int creation_error = errno;
+  if (!dos::file_exists(name)) {
+    errno = creation_error;
+    return false;
+  }
   if (std::FILE* f = dos::open_stream(name, "ab")) {
     std::fclose(f);
     errno = creation_error;

@@ -4,6 +4,7 @@
 #include "common/progress_record.h"
 #include "launcher/chain.h"
 #include "launcher/launcher.h"
+#include "platform/dos/files.h"
 #include "platform/dos/process.h"
 
 namespace launcher {
@@ -19,6 +20,12 @@ int start_step_program(const chain::ChainStep& step) {
 int start_plain_program(const char* program) {
   const std::string file = chain::program_file(program);
   return dos::spawn_wait(file.c_str(), {file.c_str()});
+}
+
+// Whether the restart record would start this program.
+bool restart_program_is(const char* program) {
+  const chain::ChainStep* restart = chain::chain_step(game::STAGE_HUB_TO_WORLD1);
+  return restart && std::string(restart->program) == program;
 }
 
 }  // namespace
@@ -41,11 +48,26 @@ void run_game_loop() {
   // Every pass reads the progress file first, also the first: the launcher's record may still
   // hold 99 from the game before.
   bool started = true;
+  const char* last_program = nullptr;  // the program of the step just run
+  dos::FileMark given;                 // the progress file as that program was given it
   do {
-    if (!game::read_progress_file(state.record)) write_restart_record();
+    if (!game::read_progress_file(state.record)) {
+      // A program that ended without leaving a record (a level that died once, say) starts
+      // again from the bridge; one that the restart would start again at once ends the game,
+      // or it would be started for ever with no key from the player.
+      if (last_program && restart_program_is(last_program)) break;
+      write_restart_record();
+    } else if (last_program && dos::mark_file(game::PROGRESS_FILE) == given) {
+      // The program left the file it was given as it was, unwritten: it has ended without a
+      // record too, and starting it again would end the same way.
+      break;
+    }
     // A code that names no program (0, negative, 19..98 from a damaged or foreign save) would
     // be read again and again, and a program file that cannot be started would fail again at
     // once: both end the game as 99 does.
+    const chain::ChainStep* step = chain::chain_step(state.record.stage_code);
+    last_program = step ? step->program : nullptr;
+    given = dos::mark_file(game::PROGRESS_FILE);
     started = run_chain_step();
   } while (started && state.record.stage_code < game::STAGE_QUIT);
   dos::run_command(game::DELETE_PROGRESS_COMMAND);

@@ -10,6 +10,7 @@ namespace dos {
 namespace {
 
 std::mutex g_lock;
+bool g_problem_met = false;
 
 // Leaked on purpose: a problem met in an exit step is still said after static destructors ran.
 std::set<std::string>& said() {
@@ -18,6 +19,11 @@ std::set<std::string>& said() {
 }
 
 }  // namespace
+
+bool data_problem_met() {
+  std::lock_guard<std::mutex> hold(g_lock);
+  return g_problem_met;
+}
 
 void report_data_problem(const char* file, const char* item, const char* what) {
   std::string line = file ? file : "";
@@ -28,6 +34,7 @@ void report_data_problem(const char* file, const char* item, const char* what) {
   line += ": ";
   line += what ? what : "cannot be read";
   std::lock_guard<std::mutex> hold(g_lock);
+  g_problem_met = true;
   if (!said().insert(line).second) return;
   std::fprintf(stderr, "%s\n", line.c_str());
   std::fflush(stderr);

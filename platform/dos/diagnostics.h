@@ -12,4 +12,7 @@ namespace dos {
 // file.
 void report_data_problem(const char* file, const char* item, const char* what);
 
+// Whether this program has met damaged or missing data (anything report_data_problem said).
+bool data_problem_met();
+
 }  // namespace dos

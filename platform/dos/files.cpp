@@ -52,15 +52,27 @@ bool open_flags(const char* mode, int& flags) {
 // Open a DOS name's host file with the flags; -1 (errno set) when the name is no plain file
 // name, or something other than a regular file is there. A pipe is opened without waiting for
 // its other end, then refused.
+//
+// A write never goes through a symbolic link: a file opened to be written or truncated that is
+// a link becomes a file of its own (the link goes, its target stays as it was), and one opened
+// to be updated in place ("r+") through a link is refused. Reading follows links.
 int open_regular(const char* name, int flags) {
   std::string host;
   if (!host_name(name, host)) return -1;
   struct stat st {};
+  const bool writes = (flags & O_ACCMODE) != O_RDONLY;
+  if (writes && ::lstat(host.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+    if (!(flags & O_CREAT)) {
+      errno = ELOOP;
+      return -1;
+    }
+    if (::unlink(host.c_str()) != 0) return -1;
+  }
   if (::stat(host.c_str(), &st) == 0 && !is_regular(st)) {
     errno = EACCES;
     return -1;
   }
-  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644);
+  int fd = ::open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | (writes ? O_NOFOLLOW : 0), 0644);
   if (fd < 0) return -1;
   if (::fstat(fd, &st) != 0 || !is_regular(st)) {
     ::close(fd);
@@ -176,12 +188,14 @@ bool replace_file(const char* name, const void* data, size_t size) {
   std::string host;
   struct stat st {};
   if (!host_name(name, host)) return false;
-  if (::stat(host.c_str(), &st) == 0 && !is_regular(st)) {
+  // The rename below replaces a link itself, never its target.
+  if (::lstat(host.c_str(), &st) == 0 && !is_regular(st) && !S_ISLNK(st.st_mode)) {
     errno = EACCES;
     return false;
   }
   std::string scratch = "." + host + ".new";
-  int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ::unlink(scratch.c_str());  // a leftover of an earlier failure, or a link of that name
+  int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   const auto* p = static_cast<const uint8_t*>(data);
   size_t done = 0;
@@ -204,6 +218,27 @@ bool replace_file(const char* name, const void* data, size_t size) {
     errno = error;
   }
   return ok;
+}
+
+FileMark mark_file(const char* name) {
+  FileMark mark;
+  std::string host;
+  struct stat st {};
+  if (!host_name(name, host) || ::stat(host.c_str(), &st) != 0 || !is_regular(st)) return mark;
+  mark.exists = true;
+  mark.device = st.st_dev;
+  mark.inode = st.st_ino;
+  mark.modified_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+  mark.changed_ns = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+  if (std::FILE* f = open_stream(name, "rb")) {
+    uint8_t buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
+      mark.bytes.insert(mark.bytes.end(), buffer, buffer + n);
+    }
+    std::fclose(f);
+  }
+  return mark;
 }
 
 }  // namespace dos

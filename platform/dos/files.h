@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace dos {
 
@@ -40,5 +41,17 @@ bool remove_file(const char* name);
 // Write a whole file so that a crash or a full disk never leaves it shorter or empty: the data
 // goes to a scratch file that then replaces the old one.
 bool replace_file(const char* name, const void* data, size_t size);
+
+// A file as it stands at one moment: whether it is there, which file on the disk it is, when
+// it was last changed and what it holds. Two marks of a name are equal when nothing has
+// written, replaced or removed the file between them.
+struct FileMark {
+  bool exists = false;
+  uint64_t device = 0, inode = 0;
+  int64_t modified_ns = 0, changed_ns = 0;
+  std::vector<uint8_t> bytes;
+  bool operator==(const FileMark&) const = default;
+};
+FileMark mark_file(const char* name);
 
 }  // namespace dos

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
@@ -189,7 +191,26 @@ bool parse_key_script(const std::string& text, ParsedScript& out, std::string& e
   return true;
 }
 
+// A key script is a few thousand lines at most; far larger is not a script.
+constexpr off_t SCRIPT_MAX_BYTES = 4 << 20;
+
 void load_key_script(MachineState& m, const std::string& path) {
+  // Only a regular file of at most SCRIPT_MAX_BYTES is read: a device, a pipe or a directory
+  // named by mistake ends the program at once with a clear word.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    std::fprintf(stderr, "KVD_KEYS: cannot read %s\n", path.c_str());
+    std::exit(2);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    std::fprintf(stderr, "KVD_KEYS: %s is not a regular file\n", path.c_str());
+    std::exit(2);
+  }
+  if (st.st_size > SCRIPT_MAX_BYTES) {
+    std::fprintf(stderr, "KVD_KEYS: %s is longer than %lld bytes\n", path.c_str(),
+                 static_cast<long long>(SCRIPT_MAX_BYTES));
+    std::exit(2);
+  }
   std::ifstream in(path);
   if (!in) {
     std::fprintf(stderr, "KVD_KEYS: cannot read %s\n", path.c_str());

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <linux/futex.h>
 #include <sys/mman.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -182,6 +183,17 @@ void on_terminate_signal(int signal_number) {
   machine_request_quit(128 + signal_number);
 }
 
+// A program of the chain ends with the program that started it, however that one ends
+// (SIGKILL included): the chain never plays on without the program that owns the window. One
+// whose parent is already gone when it starts ends at once.
+void end_with_parent(const MachineState& m) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  const pid_t parent = g_depth >= 1 && g_depth <= 32 ? m.chain_pids[g_depth - 1] : 0;
+  if (parent != 0 && getppid() != parent && kill(parent, 0) != 0 && errno == ESRCH) {
+    std::_Exit(128 + SIGKILL);
+  }
+}
+
 }  // namespace
 
 MachineState* machine() {
@@ -203,6 +215,7 @@ void machine_start() {
   g_machine = m;
   g_depth = m->chain_depth.fetch_add(1);
   if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = getpid();
+  if (!g_creator) end_with_parent(*m);
   g_code_segment = static_cast<uint16_t>(m->next_code_segment.fetch_add(0x100));
   on_exit(end_of_program, nullptr);
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal_number, on_terminate_signal);

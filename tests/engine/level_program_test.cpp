@@ -113,7 +113,7 @@ TEST_F(LevelProgramTest, AMissingSampleEndsTheProgramBeforeTheStages) {
   write_record(sample_record());
   std::filesystem::remove(dir_.file("sf43"));
   const testkit::RunResult r = run({});
-  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.exit_status, 1);  // the file error is a failure
   EXPECT_FALSE(testkit::exists(dir_.file("world.log")));
   EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));  // read and deleted, never written
 }

@@ -214,7 +214,7 @@ TEST_F(HubRun, AMissingSampleEndsWithTheFileErrorAfterTheRecordWasTaken) {
   std::remove(dir_.file("sf34").c_str());
   write_record(record_at(9));
   const testkit::RunResult r = run({"3", "1"}, "1.0 snap flight\n");
-  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.exit_status, 1);  // the file error is a failure
   EXPECT_FALSE(has_snap("flight"));
   EXPECT_FALSE(has("misc2.kvd")) << "read and deleted before the samples load";
   // The message in the console's colour at the top left, over the loading picture.

@@ -256,10 +256,10 @@ TEST(SoundPlayer, AFileOf65534BytesIsTheLongestThatLoads) {
   EXPECT_NE(run.result.output.find("loaded 65534"), std::string::npos) << run.result.output;
 }
 
-TEST(SoundPlayer, TheNamedMessageCarriesThePathAndEndsWithStatusZero) {
+TEST(SoundPlayer, TheNamedMessageCarriesThePathAndEndsWithStatusOne) {
   CallerRun direct;
   direct.run({"load", "missing", "named"});
-  EXPECT_EQ(direct.result.exit_status, 0);
+  EXPECT_EQ(direct.result.exit_status, 1);  // a failure, not a clean end
   EXPECT_EQ(direct.result.output.find("loaded"), std::string::npos);
 
   CallerRun run;

@@ -86,7 +86,7 @@ TEST_F(ZenfinTest, AMissingSampleStopsItBeforeAnythingIsWritten) {
   run_.write_record(record_at_end_scene());
   ASSERT_EQ(std::remove(run_.file("open6").c_str()), 0);
   const testkit::RunResult r = run_.run("2 x\n");
-  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.exit_status, 1);  // the file error is a failure
   // "File Error!! - Aborting..." on the text screen's first row; no picture was shown.
   const testkit::Image final_screen = run_.capture("final");
   ASSERT_EQ(final_screen.width, 640);
