@@ -2,8 +2,8 @@
 
 #include "common/services.h"
 #include "engine/commands.h"
-#include "engine/level_state.h"
 #include "engine/level_end.h"
+#include "engine/level_state.h"
 #include "platform/dos/diagnostics.h"
 
 namespace engine {
