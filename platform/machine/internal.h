@@ -41,9 +41,12 @@ constexpr double SCRIPT_MAX_SECONDS = 1e9;
 // there) or the snap names pass SCRIPT_NAME_POOL bytes.
 bool parse_key_script(const std::string& text, ParsedScript& out, std::string& error);
 
-// Read KVD_KEYS into the machine (the creator, at creation). Exits with status 2 and a message
-// naming the line on an error.
-void load_key_script(MachineState& m, const std::string& path);
+// Read and parse KVD_KEYS (the creator, before the machine is made): only a regular file of a
+// few MB is read. Exits with status 2 and one line saying what is wrong (naming the line of a
+// bad event) on an error.
+ParsedScript read_key_script(const std::string& path);
+// The parsed script into the machine (the creator, at creation).
+void install_key_script(MachineState& m, const ParsedScript& script);
 // The key word for a script key name ("F1", "Shift+F2", "Alt+199", "a", ...); false if unknown.
 bool script_key_word(const std::string& name, uint16_t& word);
 

@@ -194,7 +194,7 @@ bool parse_key_script(const std::string& text, ParsedScript& out, std::string& e
 // A key script is a few thousand lines at most; far larger is not a script.
 constexpr off_t SCRIPT_MAX_BYTES = 4 << 20;
 
-void load_key_script(MachineState& m, const std::string& path) {
+ParsedScript read_key_script(const std::string& path) {
   // Only a regular file of at most SCRIPT_MAX_BYTES is read: a device, a pipe or a directory
   // named by mistake ends the program at once with a clear word.
   struct stat st {};
@@ -224,6 +224,10 @@ void load_key_script(MachineState& m, const std::string& path) {
     std::fprintf(stderr, "KVD_KEYS: %s %s\n", path.c_str(), error.c_str());
     std::exit(2);
   }
+  return script;
+}
+
+void install_key_script(MachineState& m, const ParsedScript& script) {
   std::copy(script.events.begin(), script.events.end(), m.script);
   std::memcpy(m.script_names, script.names.data(), script.names.size());
   m.script_count = static_cast<int32_t>(script.events.size());

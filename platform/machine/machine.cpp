@@ -208,7 +208,12 @@ uint16_t own_code_segment() { return g_code_segment; }
 void machine_start() {
   if (g_machine) return;
   MachineState* m = attach_inherited();
+  ParsedScript script;
   if (!m) {
+    // The creator reads its key script first: a script that cannot be one ends the run before
+    // any machine exists.
+    const char* keys = std::getenv("KVD_KEYS");
+    if (keys && *keys) script = read_key_script(keys);
     m = create_machine();
     g_creator = true;
   }
@@ -220,8 +225,7 @@ void machine_start() {
   on_exit(end_of_program, nullptr);
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal_number, on_terminate_signal);
   if (g_creator) {
-    const char* keys = std::getenv("KVD_KEYS");
-    if (keys && *keys) load_key_script(*m, keys);
+    install_key_script(*m, script);
     capture_start();
     std::vector<std::string> command = own_command_line();
     if (!command.empty()) {

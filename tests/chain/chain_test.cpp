@@ -12,8 +12,13 @@
 // Key scripts are timed on the machine clock, which runs on across the programs of a chain: each
 // play is written from its program's start, and the start is where the menu's load puts it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,10 +40,17 @@ class Chain {
     testkit::write_file(dir_.file(name), testkit::record_bytes(r));
   }
 
-  // `limit`: the machine time at which a run still going is ended (status 124).
+  void remove(const std::string& name) { std::remove(dir_.file(name).c_str()); }
+  const std::string& directory() const { return dir_.path(); }
+  const std::string& capture_directory() const { return capture_.path(); }
+
+  // `limit`: the machine time at which a run still going is ended (status 124); `watch`, if
+  // given, is called with the creator's process id while it runs (RunOptions::watch).
   testkit::RunResult run(const std::string& program, const std::vector<std::string>& args,
-                         const std::string& keys, double limit, bool capture = true) {
+                         const std::string& keys, double limit, bool capture = true,
+                         std::function<bool(pid_t)> watch = {}) {
     testkit::RunOptions o;
+    o.watch = std::move(watch);
     o.directory = dir_.path();
     o.args = args;
     o.keys = keys;
@@ -333,6 +345,60 @@ TEST(DemoCycle, ACycleCostsUnderOnePercentOfItsMachineTime) {
               CYCLE, r.wall_seconds, 100 * r.wall_seconds / CYCLE, r.cpu_seconds, 100 * r.cpu_seconds / CYCLE);
   EXPECT_LT(r.cpu_seconds, 0.01 * CYCLE);
   EXPECT_LT(r.wall_seconds, 0.03 * CYCLE);
+}
+
+// A program that ends without leaving a record is not started again and again: with one of the
+// hub's samples missing, the hub reads (and deletes) the progress file and ends with the file
+// error; the restart record would start the hub again at once, so the game ends there and the
+// menu comes back, where F4 is read.
+TEST(BrokenGame, AHubThatEndsWithoutARecordIsNotRestartedForEver) {
+  Chain chain;
+  chain.remove("sf34");
+  const testkit::RunResult r = chain.run("launcher", {"k"}, NEW_GAME_KEYS + "20 F4\n25 F4\n", 40);
+  EXPECT_EQ(r.exit_status, 0) << r.output;
+  const std::vector<std::string> started = chain.started();
+  EXPECT_LE(std::count(started.begin(), started.end(), "oru.ovl 0 0"), 2) << r.output;
+  EXPECT_EQ(started.back(), "kx1.ovl") << "the menu comes back";
+  EXPECT_FALSE(chain.has("misc2.kvd"));
+}
+
+// The processes whose current directory is `dir`: the programs of a chain started there.
+std::vector<pid_t> processes_in(const std::string& dir) {
+  std::vector<pid_t> found;
+  std::error_code ec;
+  const std::filesystem::path wanted = std::filesystem::canonical(dir, ec);
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::filesystem::path cwd = std::filesystem::read_symlink(entry.path() / "cwd", ec);
+    if (!ec && cwd == wanted) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+// The launcher killed outright (SIGKILL) while a level runs: no program of the chain is left a
+// second later.
+TEST(BrokenGame, TheChainEndsWithTheLauncherKilledWhileALevelRuns) {
+  Chain chain;
+  ProgressRecord save{};
+  save.energy = save.energy_max = 100;
+  save.stage_code = game::STAGE_WORLD3;
+  save.difficulty = 1;
+  chain.write_save("save", save);
+  const std::string programs = chain.capture_directory() + "/programs.txt";
+  bool killed = false;
+  chain.run("launcher", {"k"}, LOAD_KEYS, 100000, true, [&](pid_t launcher) {
+    const std::vector<std::string> lines = testkit::lines_of(programs);
+    for (const std::string& line : lines) {
+      if (line.find(" start quesdale.ovl") == std::string::npos) continue;
+      killed = kill(launcher, SIGKILL) == 0;
+      return true;
+    }
+    return false;
+  });
+  ASSERT_TRUE(killed) << "the level never started";
+  usleep(1000000);
+  EXPECT_TRUE(processes_in(chain.directory()).empty()) << "a program of the chain plays on";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // there grants the salt gun, as its own tests show.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -106,7 +107,7 @@ TEST(LevelRules, EscOnTheFirstStageWritesTheRecordBackAsItWasGiven) {
 constexpr int MAP_LEFT = 42, MAP_ROW = 186;
 constexpr uint8_t HERO_DOT = 155, GOAL_DOT = 151, DOOR_DOT = 97;
 
-uint32_t pixel(const testkit::Image& i, int x, int y) { return i.pixels.at(y * i.width + x); }
+
 
 TEST(LevelRules, TheMapShowsTheHeroTheGoalAndTheDoorsWhereTheStageTablePutsThem) {
   for (const Program& p : programs()) {
@@ -123,16 +124,40 @@ TEST(LevelRules, TheMapShowsTheHeroTheGoalAndTheDoorsWhereTheStageTablePutsThem)
       run.write_record(arriving(p.stage_code, difficulty));
       ASSERT_EQ(run.run("3 snap map\n3.5 Esc\n" + SAFETY).exit_status, 0);
       const testkit::Image map = run.capture("map");
-      EXPECT_EQ(pixel(map, MAP_LEFT + s.rooms.column, MAP_ROW), colour(HERO_DOT));
+      EXPECT_EQ(map.at(MAP_LEFT + s.rooms.column, MAP_ROW), colour(HERO_DOT));
       if (s.goal) {
         const int goal_column = s.goal->column + s.goal->column_step * difficulty;
-        EXPECT_EQ(pixel(map, MAP_LEFT + goal_column, MAP_ROW), colour(GOAL_DOT));
+        EXPECT_EQ(map.at(MAP_LEFT + goal_column, MAP_ROW), colour(GOAL_DOT));
       }
       for (const engine::DoorRow& d : s.doors) {
         const int door_column = d.column + d.column_step * difficulty;
-        EXPECT_EQ(pixel(map, MAP_LEFT + door_column, MAP_ROW), colour(DOOR_DOT)) << "door " << d.door;
+        EXPECT_EQ(map.at(MAP_LEFT + door_column, MAP_ROW), colour(DOOR_DOT)) << "door " << d.door;
       }
     }
+  }
+}
+
+// A demo ends by itself whatever its data: one whose pictures are missing (a boss that never
+// shows, a door that is never drawn) ends at its time-out instead of playing on for ever.
+TEST(LevelRules, ADemoWithAPictureLibraryMissingEndsByItself) {
+  struct Case {
+    const char* program;
+    const char* missing;
+  } cases[] = {
+      {"quesdale.ovl", "w3-boss.kvd"},
+      {"vantu.ovl", "w7-boss2.kvd"},
+      {"gorv.ovl", "w7-boss3.kvd"},
+      {"halvenor.ovl", "misc.kvd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " without " + c.missing);
+    testkit::ProgramRun run(c.program);
+    std::filesystem::remove(run.file(c.missing));
+    const testkit::RunResult r = run.run("", {"d"}, {{"KVD_TIME_LIMIT", "300"}});
+    EXPECT_EQ(r.exit_status, 0) << r.output;  // 124 at the limit
+    const std::vector<testkit::ProgramEvent> log = testkit::program_log(run.capture_directory());
+    ASSERT_FALSE(log.empty());
+    EXPECT_LT(log.back().seconds, 120.0) << "a demo lasts about a minute";
   }
 }
 

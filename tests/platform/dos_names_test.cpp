@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "platform/dos/files.h"
@@ -137,6 +138,63 @@ TEST_F(DosNames, RedirectionsToNulDiscardTheReport) {
   EXPECT_FALSE(testkit::exists(dir_.file("nul")));
   EXPECT_EQ(dos::run_command("copy mysave nul > misc3.kvd"), 1);  // a device is no destination
   EXPECT_FALSE(testkit::exists(dir_.file("nul")));
+}
+
+std::string text_of(const std::string& path) {
+  const std::vector<uint8_t> b = testkit::read_file(path);
+  return std::string(b.begin(), b.end());
+}
+
+// A name in the game directory that is a symbolic link to somewhere outside it: every write
+// replaces the link by a file of its own and leaves the link's target as it was; a link whose
+// target does not exist creates nothing outside. Reading follows the link.
+TEST_F(DosNames, AWriteReplacesALinkAndNeverItsTarget) {
+  testkit::ScratchDir outside;
+  const std::string kept = outside.file("kept"), missing = outside.file("missing");
+  struct Case {
+    const char* what;
+    const char* name;
+    bool dangling;
+    std::function<bool()> write;
+  };
+  const uint8_t bytes[52] = {1, 2, 3};
+  const Case cases[] = {
+      {"the copy report", "misc3.kvd", false,
+       [] { return dos::run_command("copy nothere misc2.kvd > misc3.kvd") == 1; }},
+      {"the copy report, dangling", "misc3.kvd", true,
+       [] { return dos::run_command("copy nothere misc2.kvd > misc3.kvd") == 1; }},
+      {"a whole file", "misc2.kvd", false,
+       [&] { return dos::replace_file("misc2.kvd", bytes, sizeof bytes); }},
+      {"a whole file, dangling", "misc2.kvd", true,
+       [&] { return dos::replace_file("misc2.kvd", bytes, sizeof bytes); }},
+      {"a stream", "zenfin.rec", false,
+       [] {
+         std::FILE* f = dos::open_stream("zenfin.rec", "w+b");
+         if (f) std::fclose(f);
+         return f != nullptr;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testkit::write_text(kept, "the target's own text");
+    std::remove(missing.c_str());
+    std::remove(c.name);
+    ASSERT_EQ(symlink((c.dangling ? missing : kept).c_str(), c.name), 0);
+    EXPECT_TRUE(c.write());
+    EXPECT_EQ(text_of(kept), "the target's own text");
+    EXPECT_FALSE(testkit::exists(missing)) << "written outside through a dangling link";
+    struct stat st {};
+    ASSERT_EQ(lstat(c.name, &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode)) << "the link is still there";
+  }
+  // An update in place ("r+") through a link is refused, the target untouched.
+  ASSERT_EQ(symlink(kept.c_str(), "inplace"), 0);
+  EXPECT_EQ(dos::open_stream("inplace", "r+b"), nullptr);
+  EXPECT_EQ(text_of(kept), "the target's own text");
+  // Reading goes on through a link.
+  std::FILE* f = dos::open_stream("inplace", "rb");
+  ASSERT_NE(f, nullptr);
+  std::fclose(f);
 }
 
 }  // namespace

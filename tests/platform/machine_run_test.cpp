@@ -285,4 +285,58 @@ TEST(MachineRun, ASignalToTheChildEndsTheWholeChain) {
             (std::vector<std::string>{"start demo.ovl chain-poll", "start demo.ovl poll", "end demo.ovl 143", "end demo.ovl 143"}));
 }
 
+// The processes whose current directory is `dir`: the programs of a chain started there.
+std::vector<pid_t> processes_in(const std::string& dir) {
+  std::vector<pid_t> found;
+  std::error_code ec;
+  const fs::path wanted = fs::canonical(dir, ec);
+  for (const auto& entry : fs::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const fs::path cwd = fs::read_symlink(entry.path() / "cwd", ec);
+    if (!ec && cwd == wanted) found.push_back(std::stoi(name));
+  }
+  return found;
+}
+
+TEST(MachineRun, TheChainEndsWithItsCreatorKilledOutright) {
+  StartedDemo run({"chain-poll"});
+  ASSERT_GT(run.pid, 0);
+  ASSERT_TRUE(run.wait_for_lines(2));  // the child runs
+  usleep(200000);
+  ASSERT_EQ(processes_in(run.dir.path()).size(), 2u);
+  ASSERT_EQ(kill(run.pid, SIGKILL), 0);
+  EXPECT_EQ(run.wait_status(), 128 + SIGKILL);
+  usleep(1000000);
+  EXPECT_TRUE(processes_in(run.dir.path()).empty()) << "a program of the chain plays on";
+}
+
+TEST(MachineRun, AKeyScriptThatIsNoPlainFileOfAFewMegabytesEndsTheRunAtOnce) {
+  testkit::ScratchDir scratch;
+  const std::string big = scratch.file("big.txt");
+  testkit::write_text(big, std::string(8 << 20, '#'));  // an 8 MB "script": all comment
+  const std::string fifo = scratch.file("pipe");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  struct Case {
+    const char* what;
+    std::string path;
+    const char* said;
+  } cases[] = {
+      {"a device", "/dev/zero", "is not a regular file"},
+      {"a directory", scratch.path(), "is not a regular file"},
+      {"a pipe", fifo, "is not a regular file"},
+      {"a file of 8 MB", big, "is longer than"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DemoRun run("", true, {"text"}, {{"KVD_KEYS", c.path}});
+    EXPECT_EQ(run.result.exit_status, 2) << run.result.output;
+    EXPECT_NE(run.result.output.find("KVD_KEYS: " + c.path + " " + c.said), std::string::npos)
+        << run.result.output;
+    EXPECT_LT(run.result.wall_seconds, 1.0);
+    EXPECT_LT(run.result.max_rss_kb, 50 * 1024);
+    EXPECT_FALSE(testkit::exists(run.capture.file("programs.txt"))) << "the machine never started";
+  }
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 // creature, F8 and F9, the typed codes, and the save's two halves (the typed name; the file
 // written, or refused for a name that is no plain file name here, or failed).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -363,6 +366,60 @@ TEST_F(CommandsTest, AFileThatOpensOnlyForAppendingIsNoSave) {
   std::system(("chattr -a " + file("frozen")).c_str());
   EXPECT_FALSE(saved);
   EXPECT_EQ(testkit::read_file(file("frozen")).size(), 3u);
+}
+
+TEST_F(CommandsTest, ASaveUnderANameThatIsALinkReplacesTheLinkNeverItsTarget) {
+  testkit::ScratchDir outside;
+  const std::string target = outside.file("elsewhere"), missing = outside.file("missing");
+  const std::vector<uint8_t> theirs(52, 0x5A);  // a save of its own elsewhere
+  game::ProgressRecord r{};
+  r.energy = 64;
+  for (bool dangling : {false, true}) {
+    SCOPED_TRACE(dangling ? "a dangling link" : "a link to a file outside");
+    testkit::write_file(target, theirs);
+    std::filesystem::remove(file("linked"));
+    ASSERT_EQ(symlink((dangling ? missing : target).c_str(), file("linked").c_str()), 0);
+    EXPECT_TRUE(engine::write_save_file("LINKED", r));
+    EXPECT_EQ(testkit::read_file(target), theirs);
+    EXPECT_FALSE(testkit::exists(missing));
+    EXPECT_FALSE(std::filesystem::is_symlink(file("linked")));
+    EXPECT_EQ(testkit::read_file(file("linked")).size(), 52u);
+  }
+}
+
+// A save that cannot be written whole (the disk full: a file-size limit below the record's 52
+// bytes, its signal ignored, in a child process) fails and leaves no file behind: neither a
+// short or empty save nor the scratch file it was being written to; an older save of the same
+// name stays as it was.
+TEST_F(CommandsTest, ASaveThatCannotBeWrittenWholeFailsAndLeavesNoFileBehind) {
+  const std::vector<uint8_t> old_save(52, 7);
+  testkit::write_file(file("older"), old_save);
+  const auto listing = [this] {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(scratch_->path()))
+      names.insert(e.path().filename().string());
+    return names;
+  };
+  const std::set<std::string> before = listing();
+  for (const char* name : {"NEWSAVE", "OLDER"}) {
+    SCOPED_TRACE(name);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const struct rlimit full{16, 16};
+      setrlimit(RLIMIT_FSIZE, &full);
+      game::ProgressRecord r{};
+      r.energy = 80;
+      _exit(engine::write_save_file(name, r) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save was reported written";
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(testkit::read_file(file("older")), old_save);
+  }
 }
 
 }  // namespace

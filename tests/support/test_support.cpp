@@ -85,9 +85,11 @@ RunResult run_program(const std::string& program, const RunOptions& options) {
   posix_spawn_file_actions_destroy(&actions);
   int status = 0;
   struct rusage usage {};
+  bool watching = static_cast<bool>(options.watch);
   for (;;) {
     pid_t r = wait4(pid, &status, WNOHANG, &usage);
     if (r == pid || (r < 0 && errno != EINTR)) break;
+    if (watching && options.watch(pid)) watching = false;
     double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (waited > options.timeout_seconds) {
       kill(pid, SIGKILL);
@@ -98,6 +100,7 @@ RunResult run_program(const std::string& program, const RunOptions& options) {
   }
   result.cpu_seconds = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
   result.wall_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.max_rss_kb = usage.ru_maxrss;
   result.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   auto bytes = read_file(output_file);
   result.output.assign(bytes.begin(), bytes.end());

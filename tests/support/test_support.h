@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@ struct RunResult {
   int exit_status = -1;  // 128 + signal when it was killed, e.g. after the time-out
   double wall_seconds = 0;
   double cpu_seconds = 0;  // user and system time of the program and the children it waited for
+  long max_rss_kb = 0;     // the largest resident size of the program or a child it waited for
   std::string output;  // what the program wrote to the host's standard output and error
 };
 
@@ -37,6 +41,9 @@ struct RunOptions {
   bool virtual_clock = true;
   double timeout_seconds = 300;          // a run that hangs (a script gone wrong) is killed
   std::vector<std::pair<std::string, std::string>> env;  // further variables
+  // Called with the program's process id while it runs (every few milliseconds) until it
+  // returns true: a test that acts on a running program from outside (a signal, say).
+  std::function<bool(pid_t)> watch;
 };
 
 // Run a program file of the directory (e.g. "vosp.ovl") headless as the creator of a fresh
