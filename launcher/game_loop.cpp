@@ -49,7 +49,7 @@ void run_game_loop() {
   // hold 99 from the game before.
   bool started = true;
   const char* last_program = nullptr;  // the program of the step just run
-  dos::FileMark given;                 // the progress file as that program was given it
+  bool marked = false;                 // its progress file marked unwritten before it ran
   do {
     if (!game::read_progress_file(state.record)) {
       // A program that ended without leaving a record (a level that died once, say) starts
@@ -57,7 +57,7 @@ void run_game_loop() {
       // or it would be started for ever with no key from the player.
       if (last_program && restart_program_is(last_program)) break;
       write_restart_record();
-    } else if (last_program && dos::mark_file(game::PROGRESS_FILE) == given) {
+    } else if (last_program && marked && dos::still_unwritten(game::PROGRESS_FILE)) {
       // The program left the file it was given as it was, unwritten: it has ended without a
       // record too, and starting it again would end the same way.
       break;
@@ -67,7 +67,7 @@ void run_game_loop() {
     // once: both end the game as 99 does.
     const chain::ChainStep* step = chain::chain_step(state.record.stage_code);
     last_program = step ? step->program : nullptr;
-    given = dos::mark_file(game::PROGRESS_FILE);
+    marked = dos::mark_unwritten(game::PROGRESS_FILE);
     started = run_chain_step();
   } while (started && state.record.stage_code < game::STAGE_QUIT);
   dos::run_command(game::DELETE_PROGRESS_COMMAND);

@@ -220,25 +220,24 @@ bool replace_file(const char* name, const void* data, size_t size) {
   return ok;
 }
 
-FileMark mark_file(const char* name) {
-  FileMark mark;
+namespace {
+constexpr time_t DOS_EPOCH = 315532800;  // 1980-01-01 00:00:00 UTC
+}  // namespace
+
+bool mark_unwritten(const char* name) {
   std::string host;
   struct stat st {};
-  if (!host_name(name, host) || ::stat(host.c_str(), &st) != 0 || !is_regular(st)) return mark;
-  mark.exists = true;
-  mark.device = st.st_dev;
-  mark.inode = st.st_ino;
-  mark.modified_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-  mark.changed_ns = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
-  if (std::FILE* f = open_stream(name, "rb")) {
-    uint8_t buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-      mark.bytes.insert(mark.bytes.end(), buffer, buffer + n);
-    }
-    std::fclose(f);
-  }
-  return mark;
+  if (!host_name(name, host) || ::lstat(host.c_str(), &st) != 0 || !is_regular(st)) return false;
+  const struct timespec times[2] = {{.tv_sec = 0, .tv_nsec = UTIME_OMIT},
+                                    {.tv_sec = DOS_EPOCH, .tv_nsec = 0}};
+  return ::utimensat(AT_FDCWD, host.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+bool still_unwritten(const char* name) {
+  std::string host;
+  struct stat st {};
+  return host_name(name, host) && ::lstat(host.c_str(), &st) == 0 && is_regular(st) &&
+         st.st_mtim.tv_sec == DOS_EPOCH && st.st_mtim.tv_nsec == 0;
 }
 
 }  // namespace dos

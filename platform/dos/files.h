@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace dos {
 
@@ -42,16 +41,10 @@ bool remove_file(const char* name);
 // goes to a scratch file that then replaces the old one.
 bool replace_file(const char* name, const void* data, size_t size);
 
-// A file as it stands at one moment: whether it is there, which file on the disk it is, when
-// it was last changed and what it holds. Two marks of a name are equal when nothing has
-// written, replaced or removed the file between them.
-struct FileMark {
-  bool exists = false;
-  uint64_t device = 0, inode = 0;
-  int64_t modified_ns = 0, changed_ns = 0;
-  std::vector<uint8_t> bytes;
-  bool operator==(const FileMark&) const = default;
-};
-FileMark mark_file(const char* name);
+// Whether a program has written a file since it was marked: the mark sets the file's time of
+// last change to the first instant DOS knows (1 January 1980), which any write, in place or by
+// replacing the file, moves on. False from mark_unwritten when there is no such file.
+bool mark_unwritten(const char* name);
+bool still_unwritten(const char* name);
 
 }  // namespace dos

@@ -224,6 +224,21 @@ TEST_F(LauncherChainTest, AProgramThatKeepsItsCodeRunsAgainAndCode99EndsTheGame)
   EXPECT_FALSE(has("misc2.kvd"));
 }
 
+// A program that ends leaving the progress file as it was given, unwritten (one that failed
+// before it took the record, where the file is never deleted), would be started again at once
+// with the same record for ever: the game ends after its one pass. One that writes the same
+// record back in place has written it, and runs again.
+TEST_F(LauncherChainTest, AProgramThatLeavesItsRecordUnwrittenEndsTheGameAfterOnePass) {
+  write_save("quest", record_at(5));
+  act("quesdale", {"none", "code 5", "code 99"});
+  const std::vector<std::string> log =
+      run("1 F3\n" + typed(1.5, "quest") + "4 F3\n" + typed(4.5, "quest") + "8 F4\n");
+  const std::string q = "quesdale.ovl | " + words(record_at(5));
+  const std::vector<std::string> expected = {INTRO, MENU, q, MENU, q, q, MENU};
+  EXPECT_EQ(log, expected);
+  EXPECT_FALSE(has("misc2.kvd"));
+}
+
 TEST_F(LauncherChainTest, AMissingProgressFileRestartsAtTheFirstHubKeepingDifficultyAndPods) {
   write_save("quest", record_at(5));
   act("quesdale", {"delete"});  // a level that read the file and ended without writing it
