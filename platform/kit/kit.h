@@ -2,7 +2,8 @@
 // screen or loaded into image buffers, buffer rectangles copied to the screen.
 //
 // Every operation returns 0 or a negative code (the library codes of format/image_library.h
-// and the two below); the programs keep it in `kit_result` and never test it. A failed
+// and the two below); the programs keep it in `kit_result`, and only the level's picture loader
+// tests it (a picture that cannot be read is left without an image). A failed
 // operation leaves its output (screen, palette buffer, header buffer, image buffer, out
 // pointer) as it was. Every operation that takes a library path opens the library in the
 // current directory, finds the picture and closes the file again.

@@ -1,6 +1,6 @@
-// Every library, picture and sound file the programs built so far load, with the sizes their
+// Every library, picture and sound file the programs load, with the sizes their
 // drawing code states or implies. The rows come in one file per program or family
-// (tests/data/rows/<program>.cpp), each registered with KVD_DATA_ROWS, so a program's issue adds
+// (tests/data/rows/<program>.cpp), each registered with KVD_DATA_ROWS, so a new program adds
 // its own rows file and edits no other. A library several programs fill (msgs.kvd, endmsg.kvd)
 // gets its pictures from each; a level program's samples come from the engine's table.
 #pragma once

@@ -1,4 +1,4 @@
-// The golden run of world 3: quesdale.ovl from a new game at stage code 5 with a fixed key
+// The golden run of quesdale.ovl (world 3) from a new game at stage code 5 with a fixed key
 // script, headless in the virtual clock, so the same program and data give the same frames.
 // Each snap (the start, the beam-in, a walk, a shot, a jump, the room map after a fall, the
 // boss's hit) is compared with its checksums in tests/quesdale/golden/<snap>.crc
@@ -30,7 +30,7 @@ constexpr const char* GOLDEN_SCRIPT =
     "60 F10\n";
 const std::vector<std::string> SNAPS = {"start", "beam_in", "walk", "shot", "jump", "map", "hit"};
 
-TEST(World3GoldenTest, TheScriptedRunShowsTheGoldenFrames) {
+TEST(QuesdaleGoldenTest, TheScriptedRunShowsTheGoldenFrames) {
   quesdale_test::QuesdaleRun q;
   q.write_record(quesdale_test::new_game_at_world3());
   ASSERT_EQ(q.run(GOLDEN_SCRIPT).exit_status, 0);

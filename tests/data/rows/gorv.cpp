@@ -1,4 +1,4 @@
-// World 7 part 3's rows: its own libraries (with the closing's pictures at the sizes their
+// Gorv's rows: its own libraries (with the closing's pictures at the sizes their
 // fixed, unclipped places allow), its descriptions, its creatures' sound.
 #include "tests/data/data_manifest.h"
 

@@ -1,4 +1,4 @@
-// World 1's rows: its landscape and creature libraries, its descriptions, its creatures' sounds
+// Halvenor's rows: its landscape and creature libraries, its descriptions, its creatures' sounds
 // (the door's are in rows/doors.cpp).
 #include "tests/data/data_manifest.h"
 

@@ -1,4 +1,4 @@
-// World 8's rows: its own libraries, its parts of the shared ones, its snake's sound.
+// Kethmor's rows: its own libraries, its parts of the shared ones, its snake's sound.
 #include "tests/data/data_manifest.h"
 
 namespace {

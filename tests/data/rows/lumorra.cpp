@@ -1,4 +1,4 @@
-// World 5's rows: its own libraries, its parts of the shared ones, its creatures' sounds.
+// Lumorra's rows: its own libraries, its parts of the shared ones, its creatures' sounds.
 #include "tests/data/data_manifest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// World 4's rows: its own libraries (the strips are opaque copies, not sprites), its
+// Lumvane's rows: its own libraries (the strips are opaque copies, not sprites), its
 // descriptions, its creatures' sounds.
 #include "tests/data/data_manifest.h"
 

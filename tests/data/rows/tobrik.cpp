@@ -1,4 +1,4 @@
-// World 2's rows: its one library (the screen and the salt gun) and its end picture.
+// Tobrik's rows: its one library (the screen and the salt gun) and its end picture.
 #include "tests/data/data_manifest.h"
 
 namespace {

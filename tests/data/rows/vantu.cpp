@@ -1,4 +1,4 @@
-// World 7 part 2's rows: its own libraries, its descriptions, its creatures' sounds.
+// Vantu's rows: its own libraries, its descriptions, its creatures' sounds.
 #include "tests/data/data_manifest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// World 7 part 1's rows: its own libraries, its description, its walker's sound.
+// Varnoks' rows: its own libraries, its description, its walker's sound.
 #include "tests/data/data_manifest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// World 6's rows: its own libraries (the strips are drawn as loops of their own, not under the
+// Zendrel's rows: its own libraries (the strips are drawn as loops of their own, not under the
 // sprite rules), its descriptions, its creatures' sounds.
 #include "tests/data/data_manifest.h"
 
