@@ -186,12 +186,21 @@ void on_terminate_signal(int signal_number) {
 // A program of the chain ends with the program that started it, however that one ends
 // (SIGKILL included): the chain never plays on without the program that owns the window. One
 // whose parent is already gone when it starts ends at once.
+bool process_has_ended(pid_t pid) {
+  // Gone, or a zombie waiting for its own parent to collect its status.
+  std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
+  if (!f) return true;
+  char line[512] = {};
+  const size_t n = std::fread(line, 1, sizeof line - 1, f);
+  std::fclose(f);
+  const char* close = std::strrchr(line, ')');
+  return n == 0 || !close || close[1] != ' ' || close[2] == 'Z' || close[2] == 'X';
+}
+
 void end_with_parent(const MachineState& m) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const pid_t parent = g_depth >= 1 && g_depth <= 32 ? m.chain_pids[g_depth - 1] : 0;
-  if (parent != 0 && getppid() != parent && kill(parent, 0) != 0 && errno == ESRCH) {
-    std::_Exit(128 + SIGKILL);
-  }
+  if (parent != 0 && getppid() != parent && process_has_ended(parent)) std::_Exit(128 + SIGKILL);
 }
 
 }  // namespace
