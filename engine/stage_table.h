@@ -26,6 +26,22 @@ struct PlayerStart {
   int16_t y = 50;
   int16_t jump_height = 7;
 };
+// The play window inside the border, its wrap point at its bottom left: the view scrolls when
+// the hero comes within 60 pixels of a side.
+constexpr blit::Viewport WINDOW_IN_BORDER{
+    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
+    .scroll_margin = 60};
+// A boss's room without a border: the picture fills the screen from row 35 down to its bottom
+// row.
+constexpr blit::Viewport BOSS_ROOM_WINDOW{
+    .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
+    .scroll_margin = 10};
+// A window with another scroll margin.
+constexpr blit::Viewport with_scroll_margin(blit::Viewport window, int16_t scroll_margin) {
+  window.scroll_margin = scroll_margin;
+  return window;
+}
+
 // A stage of many rooms: the hero drops in at (135, 50), jumping 7 steps high.
 constexpr PlayerStart LANDSCAPE_START{};
 // A boss's room of one screen: at (135, 100), jumping 6 steps high.

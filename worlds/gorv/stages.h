@@ -7,6 +7,7 @@
 #include "common/blitter.h"
 #include "engine/image_sets.h"
 #include "engine/stage_table.h"
+#include "engine/variants/scenery_doors.h"
 #include "worlds/gorv/objects.h"
 
 namespace gorv {
@@ -15,13 +16,9 @@ constexpr const char* BOSS_LIBRARY = "./w7-boss3.kvd";
 constexpr const char* BOSS_IMAGE = "w7-bk3e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport LANDSCAPE_WINDOW = engine::WINDOW_IN_BORDER;
 // The robot's hall: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport BOSS_WINDOW{
-    .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
-    .scroll_margin = 10};
+constexpr blit::Viewport BOSS_WINDOW = engine::BOSS_ROOM_WINDOW;
 
 constexpr int16_t LAST_COLUMN = 40;
 constexpr int16_t START_COLUMN = 2;
@@ -64,8 +61,8 @@ inline constexpr engine::StageTable LANDSCAPE{
              .object_frames = 17,
              .object_count = 6,
              .door_library = engine::MISC_LIBRARY,
-             .door_prefix = "spec",
-             .door_images = 3,
+             .door_prefix = engine::DOOR_PREFIX,
+             .door_images = engine::DOOR_IMAGES,
              .door_count = 1},
     .ground_line = 0,
     .start = engine::LANDSCAPE_START,

@@ -19,9 +19,7 @@ constexpr const char* COMPUTER_ROOM = "stcomp.pcx";  // in the landscape library
 constexpr int16_t SHIP_LOG_PAGES = 3;                // "shiplog1.pcx" .. "shiplog3.pcx"
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport LANDSCAPE_WINDOW = engine::WINDOW_IN_BORDER;
 
 // One row of 41 rooms with the start in the middle and no goal room: the doors are the way on,
 // door 1 next to the last column, door 2 in column 1.

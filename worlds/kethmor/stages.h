@@ -16,9 +16,7 @@ constexpr const char* BOSS_LIBRARY = "./w8-boss1.kvd";
 constexpr const char* BOSS_IMAGE = "w8-bk3.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport LANDSCAPE_WINDOW = engine::WINDOW_IN_BORDER;
 // The snake's canyon: no border; a scroll margin of 1 lets the hero walk to the ledge's end.
 constexpr blit::Viewport BOSS_WINDOW{
     .left = 0, .right = 316, .top = 35, .bottom = 199, .wrap_x = 0, .wrap_y = 35,

@@ -15,13 +15,9 @@ constexpr const char* BOSS_LIBRARY = "./w5-boss1.kvd";
 constexpr const char* BOSS_IMAGE = "w5-bk1e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport LANDSCAPE_WINDOW = engine::WINDOW_IN_BORDER;
 // The boss's lair: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport BOSS_WINDOW{
-    .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
-    .scroll_margin = 10};
+constexpr blit::Viewport BOSS_WINDOW = engine::BOSS_ROOM_WINDOW;
 
 // One row of 41 rooms; the hero starts in room 2, the goal lies further to the right the
 // higher the difficulty (column 5 x difficulty + 10: 15 .. 35).

@@ -16,13 +16,9 @@ constexpr const char* BOSS_LIBRARY = "./w4-boss1.kvd";
 constexpr const char* BOSS_IMAGE = "w4-bk1e.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport LANDSCAPE_WINDOW = engine::WINDOW_IN_BORDER;
 // The boss stage: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport BOSS_WINDOW{
-    .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
-    .scroll_margin = 10};
+constexpr blit::Viewport BOSS_WINDOW = engine::BOSS_ROOM_WINDOW;
 
 // The three strips' rows on the landscape, strip 1 the nearest (the layer places and moves
 // them).

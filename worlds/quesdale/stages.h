@@ -13,13 +13,10 @@ constexpr const char* BOSS_LIBRARY = "./w3-boss.kvd";
 constexpr const char* BOSS_IMAGE = "w3-bkb.pcx";
 
 // The landscape's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport LANDSCAPE_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 20};
+constexpr blit::Viewport LANDSCAPE_WINDOW =
+    engine::with_scroll_margin(engine::WINDOW_IN_BORDER, 20);
 // The boss cave: no border, the picture fills the screen down to its bottom row.
-constexpr blit::Viewport BOSS_WINDOW{
-    .left = 5, .right = 315, .top = 35, .bottom = 199, .wrap_x = 5, .wrap_y = 35,
-    .scroll_margin = 10};
+constexpr blit::Viewport BOSS_WINDOW = engine::BOSS_ROOM_WINDOW;
 
 // 41 x 21 rooms; the hero starts in the middle, the goal's column is random and its row higher
 // the harder the game (row 21 - 4 x difficulty).

@@ -7,14 +7,13 @@
 #include "common/blitter.h"
 #include "engine/image_sets.h"
 #include "engine/stage_table.h"
+#include "engine/variants/scenery_doors.h"
 #include "worlds/varnoks/objects.h"
 
 namespace varnoks {
 
 // The conveyor grid's window inside the border; the wrap point starts at its bottom left.
-constexpr blit::Viewport WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport WINDOW = engine::WINDOW_IN_BORDER;
 
 constexpr int16_t LAST_COLUMN = 40, LAST_ROW = 20;
 constexpr int16_t START_COLUMN = 20, START_ROW = 10;
@@ -51,8 +50,8 @@ inline constexpr engine::StageTable LANDSCAPE{
              .object_frames = 9,
              .object_count = 4,
              .door_library = engine::MISC_LIBRARY,
-             .door_prefix = "spec",
-             .door_images = 3,
+             .door_prefix = engine::DOOR_PREFIX,
+             .door_images = engine::DOOR_IMAGES,
              .door_count = 2},
     .ground_line = 0,
     .floor_safe = 1,

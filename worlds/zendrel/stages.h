@@ -17,9 +17,7 @@ constexpr const char* BOSS_LIBRARY = "./w6-boss1.kvd";
 constexpr const char* BOSS_IMAGE = "w6-bk3.pcx";
 
 // The swamp's window inside the border (the parallax stage keeps it, wrap point and all).
-constexpr blit::Viewport SWAMP_WINDOW{
-    .left = 30, .right = 290, .top = 30, .bottom = 170, .wrap_x = 30, .wrap_y = 170,
-    .scroll_margin = 60};
+constexpr blit::Viewport SWAMP_WINDOW = engine::WINDOW_IN_BORDER;
 // The parallax stage's scroll margin, in the swamp's window.
 constexpr int16_t PARALLAX_SCROLL_MARGIN_PX = 10;
 // The witch's stage: no border, the picture fills the screen from row 25 down.
