@@ -4,13 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <vector>
 
 namespace imagelib {
 
 namespace {
 
-// Bytes read per chunk of row data.
+// Bytes read per chunk of picture data.
 constexpr size_t ROW_DATA_CHUNK = 65536;
 
 bool read_exact(std::FILE* f, void* out, size_t count) {
@@ -70,10 +69,8 @@ LibraryName make_library_key(const char* name) {
     if (*c == '.') {
       while (n < LIBRARY_NAME_BASE) key[n++] = ' ';
       if (n < key.size()) key[n++] = '.';
-    } else if (*c >= 'a' && *c <= 'z') {
-      key[n++] = static_cast<char>(*c - 'a' + 'A');
     } else {
-      key[n++] = *c;
+      key[n++] = library_key_character(*c);
     }
   }
   return key;
@@ -145,6 +142,22 @@ int16_t read_image_rows(std::FILE* library, const ImageLocation& where, uint8_t*
   const std::vector<uint8_t> data = fetch_row_data(library, where, 2 * total);
   if (!decode_pcx_runs(data.data(), data.size(), total, sink)) return KIT_SHORT_READ;
   std::memcpy(header128, header, sizeof header);
+  return KIT_OK;
+}
+
+int16_t read_image_data(std::FILE* library, const ImageLocation& where, std::vector<uint8_t>& pcx) {
+  if (!seek_to(library, where.data_offset)) return KIT_SHORT_READ;
+  // Read in pieces so that a length beyond the file's end costs no more than the file holds.
+  std::vector<uint8_t> data;
+  while (data.size() < where.data_length) {
+    const size_t want = std::min<size_t>(where.data_length - data.size(), ROW_DATA_CHUNK);
+    const size_t old = data.size();
+    data.resize(old + want);
+    const size_t got = std::fread(data.data() + old, 1, want, library);
+    data.resize(old + got);
+    if (got < want) return KIT_SHORT_READ;
+  }
+  pcx = std::move(data);
   return KIT_OK;
 }
 

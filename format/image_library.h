@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "format/pcx_codec.h"
 
@@ -38,6 +39,12 @@ constexpr int16_t KIT_NOT_FOUND = -14;          // the end of the file was reach
 
 // The 12 bytes an entry's name is compared on. Characters past the key's end are 0.
 using LibraryName = std::array<char, LIBRARY_NAME_SIZE>;
+
+// A character of a name as the key holds it: lower-case letters turn upper case, every other
+// character stays (the stored names are compared as they are).
+inline char library_key_character(char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 // "brdr1.pcx" -> BRDR1, three blanks, .PCX: lower-case letters turn upper case; a "." met
 // before 8 bytes were produced pads with blanks to 8; every other character is copied; the
@@ -67,6 +74,9 @@ int16_t read_image_palette(std::FILE* library, const ImageLocation& where, uint8
 using HeaderSink = std::function<void(const uint8_t* header128)>;
 int16_t read_image_rows(std::FILE* library, const ImageLocation& where, uint8_t* header128,
                         const RunSink& sink, const HeaderSink& begin = nullptr);
+// The picture data whole, as stored (the tools' read); KIT_SHORT_READ when the file holds less
+// than the entry's length.
+int16_t read_image_data(std::FILE* library, const ImageLocation& where, std::vector<uint8_t>& pcx);
 
 // Opens a library by its path for reading (nullptr when it cannot be opened).
 using LibraryOpener = std::function<std::FILE*(const char* library)>;

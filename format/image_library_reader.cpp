@@ -61,10 +61,10 @@ bool decode_pcx(const std::vector<uint8_t>& pcx, Picture& out) {
   return true;
 }
 
-std::string library_key_text(const char* key12) {
+std::string library_key_text(const char* key, size_t size) {
   std::string name;
-  for (int i = 0; i < LIBRARY_NAME_SIZE && key12[i] != '\0'; ++i) {
-    const char c = key12[i];
+  for (size_t i = 0; i < size && key[i] != '\0'; ++i) {
+    const char c = key[i];
     if (c == ' ') continue;
     name += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
@@ -103,19 +103,7 @@ int16_t read_library_entry(const std::string& host_path, const std::string& imag
   ImageLocation where;
   const int16_t result = find_image(file.f, make_library_key(image.c_str()), where);
   if (result != KIT_OK) return result;
-  // Read in pieces so that a length beyond the file's end costs no more than the file holds.
-  std::vector<uint8_t> data;
-  constexpr size_t CHUNK = 65536;
-  while (data.size() < where.data_length) {
-    const size_t want = std::min<size_t>(where.data_length - data.size(), CHUNK);
-    const size_t old = data.size();
-    data.resize(old + want);
-    const size_t got = std::fread(data.data() + old, 1, want, file.f);
-    data.resize(old + got);
-    if (got < want) return KIT_SHORT_READ;
-  }
-  pcx = std::move(data);
-  return KIT_OK;
+  return read_image_data(file.f, where, pcx);
 }
 
 }  // namespace imagelib

@@ -2,6 +2,7 @@
 // into a Picture, list a library's entries, fetch one entry's PCX data.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ struct LibraryListing {
   uint64_t data_offset = 0;  // first byte of the picture data in the file
 };
 
-// The file name a 12-byte key stands for.
-std::string library_key_text(const char* key12);
+// The file name a stored key stands for: letters lower-cased, blanks dropped, ended by a NUL
+// or its `size` bytes (12 in a ".kvd" library).
+std::string library_key_text(const char* key, size_t size = LIBRARY_NAME_SIZE);
 
 // Every entry of the library, in file order. A library result code: KIT_OK, KIT_CANNOT_OPEN,
 // KIT_BAD_LIBRARY or KIT_BAD_ENTRY (entries before the bad one are listed).

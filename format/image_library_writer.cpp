@@ -10,9 +10,6 @@ namespace imagelib {
 
 namespace {
 
-constexpr uint16_t PCX_DPI = 72;                 // not read by anyone; a customary value
-constexpr uint16_t PCX_PALETTE_INFO_COLOUR = 1;  // header bytes 68..69: a colour picture
-
 bool name_character(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u > ' ' && u != 0x7F && c != '.';
@@ -20,27 +17,16 @@ bool name_character(char c) {
 
 }  // namespace
 
+bool pcx_can_encode(const Picture& p) {
+  return p.width >= 1 && p.width <= PCX_MAX_SIDE && p.height >= 1 && p.height <= PCX_MAX_SIDE &&
+         p.pixels.size() == static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+}
+
 std::vector<uint8_t> encode_pcx(const Picture& p) {
-  if (p.width < 1 || p.width > PCX_MAX_SIDE || p.height < 1 || p.height > PCX_MAX_SIDE ||
-      p.pixels.size() != static_cast<size_t>(p.width) * static_cast<size_t>(p.height)) {
-    return {};
-  }
+  if (!pcx_can_encode(p)) return {};
   const int bytes_per_line = (p.width + 1) & ~1;
   std::vector<uint8_t> out(IMAGE_HEADER_SIZE, 0);
-  uint8_t* h = out.data();
-  h[PCX_OFFSET_MANUFACTURER] = PCX_MANUFACTURER;
-  h[PCX_OFFSET_VERSION] = PCX_VERSION;
-  h[PCX_OFFSET_ENCODING] = PCX_ENCODING_RLE;
-  h[PCX_OFFSET_BITS_PER_PIXEL] = 8;
-  write_le16(h + PCX_OFFSET_XMIN, 0);
-  write_le16(h + PCX_OFFSET_YMIN, 0);
-  write_le16(h + PCX_OFFSET_XMAX, static_cast<uint16_t>(p.width - 1));
-  write_le16(h + PCX_OFFSET_YMAX, static_cast<uint16_t>(p.height - 1));
-  write_le16(h + PCX_OFFSET_HDPI, PCX_DPI);
-  write_le16(h + PCX_OFFSET_VDPI, PCX_DPI);
-  h[PCX_OFFSET_PLANES] = 1;
-  write_le16(h + PCX_OFFSET_BYTES_PER_LINE, static_cast<uint16_t>(bytes_per_line));
-  write_le16(h + PCX_OFFSET_PALETTE_INFO, PCX_PALETTE_INFO_COLOUR);
+  write_pcx_header(out.data(), p.width, p.height, 8, 1, bytes_per_line);
 
   std::vector<uint8_t> row(static_cast<size_t>(bytes_per_line), 0);
   for (int y = 0; y < p.height; ++y) {

@@ -21,6 +21,9 @@ struct Picture {
 // Largest width or height a PCX header of ours can carry (bytes per line is a 16-bit word).
 constexpr int PCX_MAX_SIDE = 32766;
 
+// Whether a PCX header can describe the picture: sizes 1..PCX_MAX_SIDE, width * height pixels.
+bool pcx_can_encode(const Picture& p);
+
 // The complete PCX file; empty when the picture's sizes are not 1..PCX_MAX_SIDE or its pixels
 // do not number width * height.
 std::vector<uint8_t> encode_pcx(const Picture& p);

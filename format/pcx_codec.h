@@ -1,5 +1,6 @@
 // The PCX picture as the image libraries hold it: the 128-byte header and its fields, the
-// run-length coding of the rows, the 256-colour palette at the end of the data.
+// run-length coding of the rows, the 256-colour palette at the end of the data (the 16-colour
+// pictures carry theirs in the header).
 //
 // Everything here works on bytes in memory; nothing touches a file or the machine.
 #pragma once
@@ -19,6 +20,7 @@ constexpr uint8_t PALETTE_MARKER_8BIT = 0x0C;  // palette values 0..255, shifted
 constexpr uint8_t PALETTE_MARKER_6BIT = 0x0A;  // palette values already 0..63
 constexpr int PALETTE_BYTES = 768;             // red, green, blue of 256 colours
 constexpr int PALETTE_TRAILER_BYTES = 769;     // marker + palette, the last bytes of the data
+constexpr int PALETTE16_BYTES = 48;            // red, green, blue of 16 colours, in the header
 
 // Header byte offsets.
 constexpr int PCX_OFFSET_MANUFACTURER = 0;
@@ -31,6 +33,7 @@ constexpr int PCX_OFFSET_XMAX = 8;
 constexpr int PCX_OFFSET_YMAX = 10;
 constexpr int PCX_OFFSET_HDPI = 12;
 constexpr int PCX_OFFSET_VDPI = 14;
+constexpr int PCX_OFFSET_PALETTE16 = 16;  // 16 colours' red, green, blue, 8 bits each
 constexpr int PCX_OFFSET_PLANES = 65;
 constexpr int PCX_OFFSET_BYTES_PER_LINE = 66;
 constexpr int PCX_OFFSET_PALETTE_INFO = 68;
@@ -64,6 +67,12 @@ uint8_t pcx_planes(const uint8_t* header);
 
 // Bytes the rows decode to: height x bytes per line x planes, 0 when any factor is not positive.
 uint64_t pcx_decoded_size(const uint8_t* header);
+
+// The header of a picture of ours, all 128 bytes: 0Ah, version 5, run-length coded, the given
+// depth, planes and bytes per line, the window 0..width-1 x 0..height-1, 72 dpi, a colour
+// palette; every other byte 0 (a 16-colour picture's palette is the caller's to put in).
+void write_pcx_header(uint8_t* header128, int width, int height, uint8_t bits_per_pixel,
+                      uint8_t planes, int bytes_per_line);
 
 // One run of decoded bytes: `count` copies of `value` at stream position `position`.
 using RunSink = std::function<void(uint64_t position, uint8_t value, uint32_t count)>;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "format/gxl_library.h"
 #include "format/image_library.h"
 #include "format/image_library_writer.h"
 #include "tests/support/builders.h"
@@ -49,6 +50,13 @@ inline void write_bytes(const std::string& path, const std::vector<uint8_t>& byt
 inline std::vector<uint8_t> library_bytes(const std::vector<imagelib::LibraryEntry>& entries) {
   const std::string path = scratch_dir() + "/lib.kvd";
   EXPECT_TRUE(imagelib::write_library(path, entries));
+  return read_bytes(path);
+}
+
+// The same library in the 16-colour edition's format, built with its writer.
+inline std::vector<uint8_t> gxl_library_bytes(const std::vector<imagelib::LibraryEntry>& entries) {
+  const std::string path = scratch_dir() + "/lib.gxl";
+  EXPECT_TRUE(imagelib::write_gxl_library(path, entries));
   return read_bytes(path);
 }
 
