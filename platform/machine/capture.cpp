@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -20,7 +19,6 @@ namespace {
 
 constexpr int WAV_HEADER_SIZE = 44;
 constexpr int16_t SPEAKER_AMPLITUDE = 24000;
-constexpr uint64_t FLUSH_SLOTS = 4096;  // about a quarter of a second
 constexpr size_t WAV_WRITE_BYTES = 16384;
 
 // The WAV sample of each level a slot can hold (the share of the slot's 72 clocks the speaker is
@@ -96,13 +94,11 @@ void capture_start() {
 void capture_speaker_flush(bool force) {
   MachineState& m = *machine();
   if (!m.capture_dir[0]) return;
-  // The clock calls in at every step: the limit below is never past the newer of these two, so
-  // while that one is short of a good piece there is nothing to write yet.
-  const uint64_t newest = std::max(m.processed_until, clock_now()) / SPEAKER_SLOT_CLOCKS;
-  if (!force && (newest <= m.capture_slot || newest - m.capture_slot < FLUSH_SLOTS)) return;
+  // The limit below is never past the newer of the two moments the test looks at.
+  if (!force && !capture_speaker_flush_due(m, clock_now())) return;
   // Slots are final once the timer interrupts up to them have been delivered.
   uint64_t limit = (own_timer_handler_installed() ? m.processed_until : clock_now()) / SPEAKER_SLOT_CLOCKS;
-  if (limit <= m.capture_slot || (!force && limit - m.capture_slot < FLUSH_SLOTS)) return;
+  if (limit <= m.capture_slot || (!force && limit - m.capture_slot < CAPTURE_FLUSH_SLOTS)) return;
   static int fd = -1;
   if (fd < 0) fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return;

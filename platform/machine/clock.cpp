@@ -93,7 +93,8 @@ void advance_virtual(MachineState& m, uint64_t until) {
     if (m.virtual_now.load(std::memory_order_relaxed) < stop)
       m.virtual_now.store(stop, std::memory_order_release);
     m.processed_until = stop;
-    if (m.capture_dir[0]) capture_speaker_flush();
+    if (capture_speaker_flush_due(m, m.virtual_now.load(std::memory_order_relaxed)))
+      capture_speaker_flush();
     if (stop == event_at) deliver_script_until(event_at);
     if (stop >= until) break;
   }
