@@ -76,7 +76,7 @@ void time_limit_reached() {
 // delivered here on the program's own thread, and the lock is recursive, so taking it would
 // hold back nothing (the window's thread only reads the clock). A poll loop comes through here
 // every few clocks of machine time, so that saving counts.
-void advance_virtual(MachineState& m, uint64_t until) {
+__attribute__((noinline)) void advance_virtual_in_pieces(MachineState& m, uint64_t until) {
   const uint64_t limit = time_limit_clocks();
   const bool limited = until >= limit;
   if (limited) until = limit;
@@ -99,6 +99,20 @@ void advance_virtual(MachineState& m, uint64_t until) {
     if (stop >= until) break;
   }
   if (limited) time_limit_reached();
+}
+
+// Most steps of a poll loop have nothing fall due on their way: no tick, no key-script event,
+// no limit, no end of a piece, no piece of the speaker capture. The clock then only moves on,
+// as the loop above would move it.
+void advance_virtual(MachineState& m, uint64_t until) {
+  const uint64_t now = m.virtual_now.load(std::memory_order_relaxed);
+  if (until < m.next_irq0_at && until < next_script_time(m) && until < time_limit_clocks() &&
+      until >= now && until - now <= PIT_CLOCK_HZ && !capture_speaker_flush_due(m, until)) {
+    if (now < until) m.virtual_now.store(until, std::memory_order_release);
+    m.processed_until = until;
+    return;
+  }
+  advance_virtual_in_pieces(m, until);
 }
 
 uint64_t env_u64(const char* name, uint64_t fallback) {
