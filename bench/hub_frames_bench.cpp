@@ -2,13 +2,16 @@
 // hazards, console and gauges over the game's own pictures, steering and shots between frames,
 // on a private headless machine in the virtual clock (presenting paces nothing), with a fixed
 // seed. The arrival never comes (its frame count is held off) and hits never use up the energy.
-// Items per second are frames per second of wall time.
+// Items per second are frames per second of wall time; frame_per_memcpy is a frame's wall time
+// over that of one 64000-byte memcpy between hot buffers, measured right after the frames
+// (bench/memcpy_yardstick.h).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <iterator>
 
+#include "bench/memcpy_yardstick.h"
 #include "common/services.h"
 #include "hub/console.h"
 #include "hub/hazards.h"
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr unsigned FIXED_SEED = 1995;
+constexpr int FIXED_FRAMES = 2000;
 constexpr uint8_t LETTERS[] = {'R', 'R', 'F', 'L', 'L', 'U', 'F', 'D', 0, 0};
 constexpr int FRAMES_PER_KEY = 4;
 
@@ -33,6 +37,7 @@ struct Flight {
     unsetenv("KVD_MACHINE_FD");
     unsetenv("KVD_KEYS");
     unsetenv("KVD_CAPTURE");
+    yardstick::set_bench_time_limit();
     pc::machine_start();
     if (chdir(KVD_GAME_DIR) != 0) std::abort();
     hub::reset_hub();
@@ -77,11 +82,18 @@ __attribute__((noinline)) void run_one_frame(Flight& f) {
 
 void BM_hub_frames(benchmark::State& st) {
   Flight& f = flight();
+  const yardstick::FramesAgainstMemcpy timing;
   for (auto _ : st) run_one_frame(f);
+  timing.report(st);
   st.SetItemsProcessed(st.iterations());
   st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_hub_frames)->Unit(benchmark::kMicrosecond);
+
+// The same frames, a fixed number of them (for callgrind: collect '*run_one_frame*' and divide
+// by the frames, as for world 3's frames).
+void BM_hub_frames_fixed(benchmark::State& st) { BM_hub_frames(st); }
+BENCHMARK(BM_hub_frames_fixed)->Iterations(FIXED_FRAMES)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,7 +2,9 @@
 // scenery layer and player drawing over the game's own pictures, and the key dispatch between
 // frames, on a private headless machine in the virtual clock (presenting paces nothing), with a
 // fixed seed and a fixed key script (walks both ways, shots, jumps, crouches). Items per second
-// are frames per second of wall time.
+// are frames per second of wall time; frame_per_memcpy is a frame's wall time over that of one
+// 64000-byte memcpy between hot buffers, measured right after the frames
+// (bench/memcpy_yardstick.h).
 //
 // The hero is kept alive and the stage never ends (no goal room, the jets owned so their
 // pick-up and its key wait never come), so any number of frames can run. For the instructions
@@ -16,6 +18,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "bench/memcpy_yardstick.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
@@ -45,6 +48,7 @@ struct Stage {
   long frame = 0;
 
   Stage() {
+    yardstick::set_bench_time_limit();
     testkit::start_private_machine();
     if (chdir(KVD_GAME_DIR) != 0) std::abort();
     engine::reset_level_state();
@@ -92,7 +96,9 @@ __attribute__((noinline)) void run_one_frame(Stage& s) {
 
 void BM_quesdale_frames(benchmark::State& st) {
   Stage& s = stage();
+  const yardstick::FramesAgainstMemcpy timing;
   for (auto _ : st) run_one_frame(s);
+  timing.report(st);
   st.SetItemsProcessed(st.iterations());
   st.counters["fps"] = benchmark::Counter(static_cast<double>(st.iterations()),
                                           benchmark::Counter::kIsRate);

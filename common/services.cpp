@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/dos/console.h"
 #include "platform/dos/diagnostics.h"
@@ -129,6 +130,24 @@ void set_mode_and_palette(const char* library, const char* image, int16_t displa
 void fill_words(uint8_t* segment, uint16_t offset, uint16_t value, uint16_t count) {
   Segment s = segment_of(segment);
   uint64_t written = 0;
+  const uint32_t run_end = offset + 2u * count;
+  if (run_end <= s.size) {
+    // The whole run lies inside the segment (so its offsets do not wrap either): every byte is
+    // stored, as the loop below would store it, at once.
+    uint8_t* at = s.base + offset;
+    const auto low = static_cast<uint8_t>(value & 0xFF);
+    const auto high = static_cast<uint8_t>(value >> 8);
+    if (low == high) {
+      std::memset(at, low, 2u * count);
+    } else {
+      for (uint16_t i = 0; i < count; ++i) {
+        at[2 * i] = low;
+        at[2 * i + 1] = high;
+      }
+    }
+    if (s.video && count) pc::video_written(2u * count);
+    return;
+  }
   for (uint16_t i = 0; i < count; ++i) {
     uint16_t low = offset;
     uint16_t high = static_cast<uint16_t>(offset + 1);

@@ -28,6 +28,20 @@ static_assert(sizeof(BlockHeader) == PARAGRAPH);
 uint8_t* g_arena = nullptr;
 uint32_t g_arena_bytes = 0;
 
+// The block the last far_block_containing() found, and the span of addresses that the walk of
+// the block list gives it for (its header's data paragraphs): the same block is asked for again
+// and again (a picture's pixels, a buffer's rows), and the walk is no longer needed while the
+// arena is unchanged. Forgotten at every allocation and release, and not trusted when the
+// block's header no longer reads as it did.
+struct FoundBlock {
+  uint8_t* data = nullptr;
+  uint8_t* end = nullptr;
+  uint32_t paragraphs = 0;
+};
+FoundBlock g_found;
+
+void forget_found_block() { g_found = {}; }
+
 void init_arena() {
   if (g_arena) return;
   pc::MachineState* m = pc::machine();
@@ -90,6 +104,7 @@ uint8_t* far_alloc(uint32_t bytes) {
   if (bytes == 0) return nullptr;
   uint32_t need = (bytes + PARAGRAPH - 1) / PARAGRAPH;
   uint8_t* result = nullptr;
+  forget_found_block();
   for_each_block([&](uint32_t offset, BlockHeader* h) {
     if (h->used || h->paragraphs < need) return true;
     if (h->paragraphs > need) {
@@ -111,6 +126,7 @@ void far_free(void* block) {
   if (!h) return;
   h->used = 0;
   h->requested = 0;
+  forget_found_block();
   merge_free_blocks();
 }
 
@@ -132,11 +148,19 @@ uint32_t far_block_size(const void* block) {
 uint8_t* far_block_containing(const void* address) {
   auto* p = static_cast<const uint8_t*>(address);
   if (!g_arena || p < g_arena || p >= g_arena + g_arena_bytes) return nullptr;
+  if (p >= g_found.data && p < g_found.end) {
+    const BlockHeader* h = reinterpret_cast<const BlockHeader*>(g_found.data - PARAGRAPH);
+    if (h->magic == BLOCK_MAGIC && h->used && h->paragraphs == g_found.paragraphs)
+      return g_found.data;
+  }
   uint8_t* found = nullptr;
   for_each_block([&](uint32_t offset, BlockHeader* h) {
     uint8_t* data = g_arena + offset + PARAGRAPH;
     if (p < data + h->paragraphs * PARAGRAPH) {
-      if (h->used && p >= data) found = data;
+      if (h->used && p >= data) {
+        found = data;
+        g_found = {data, data + h->paragraphs * PARAGRAPH, h->paragraphs};
+      }
       return false;
     }
     return true;

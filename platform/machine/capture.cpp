@@ -19,7 +19,19 @@ namespace {
 
 constexpr int WAV_HEADER_SIZE = 44;
 constexpr int16_t SPEAKER_AMPLITUDE = 24000;
-constexpr uint64_t FLUSH_SLOTS = 4096;  // about a quarter of a second
+constexpr size_t WAV_WRITE_BYTES = 16384;
+
+// The WAV sample of each level a slot can hold (the share of the slot's 72 clocks the speaker is
+// high): silence at the middle, full swing either way; the resting cone is silence too.
+struct SampleTable {
+  int16_t of_level[256];
+  SampleTable() {
+    for (int level = 0; level < 256; ++level)
+      of_level[level] = level == SPEAKER_SILENT
+                            ? 0
+                            : static_cast<int16_t>((level * 2 - 72) * SPEAKER_AMPLITUDE / 72);
+  }
+};
 
 std::string capture_path(const char* file) {
   const MachineState& m = *machine();
@@ -82,31 +94,35 @@ void capture_start() {
 void capture_speaker_flush(bool force) {
   MachineState& m = *machine();
   if (!m.capture_dir[0]) return;
+  // The limit below is never past the newer of the two moments the test looks at.
+  if (!force && !capture_speaker_flush_due(m, clock_now())) return;
   // Slots are final once the timer interrupts up to them have been delivered.
   uint64_t limit = (own_timer_handler_installed() ? m.processed_until : clock_now()) / SPEAKER_SLOT_CLOCKS;
-  if (limit <= m.capture_slot || (!force && limit - m.capture_slot < FLUSH_SLOTS)) return;
+  if (limit <= m.capture_slot || (!force && limit - m.capture_slot < CAPTURE_FLUSH_SLOTS)) return;
   static int fd = -1;
   if (fd < 0) fd = ::open(capture_path("speaker.wav").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) return;
   shared_lock();
-  std::vector<uint8_t> out;
-  out.reserve(16384);
-  auto drain = [&] {
-    ssize_t ignored = ::write(fd, out.data(), out.size());
-    (void)ignored;
-    out.clear();
-  };
+  // 16-bit little-endian samples, written a buffer at a time.
+  uint8_t out[WAV_WRITE_BYTES];
+  size_t used = 0;
+  static const SampleTable samples;
   for (uint64_t slot = m.capture_slot; slot < limit; ++slot) {
     uint32_t entry = m.speaker_ring[slot & (SPEAKER_RING_SIZE - 1)].load(std::memory_order_acquire);
-    int16_t sample = 0;
-    uint32_t level = entry & 0xFF;
-    if ((entry >> 8) == (slot & 0xFFFFFF) && level != SPEAKER_SILENT)
-      sample = static_cast<int16_t>((static_cast<int32_t>(level) * 2 - 72) * SPEAKER_AMPLITUDE / 72);
-    out.push_back(sample & 0xFF);
-    out.push_back((sample >> 8) & 0xFF);
-    if (out.size() >= 16384) drain();
+    const int16_t sample = (entry >> 8) == (slot & 0xFFFFFF) ? samples.of_level[entry & 0xFF] : 0;
+    out[used] = static_cast<uint8_t>(sample & 0xFF);
+    out[used + 1] = static_cast<uint8_t>((sample >> 8) & 0xFF);
+    used += 2;
+    if (used == WAV_WRITE_BYTES) {
+      ssize_t ignored = ::write(fd, out, used);
+      (void)ignored;
+      used = 0;
+    }
   }
-  drain();
+  if (used) {
+    ssize_t ignored = ::write(fd, out, used);
+    (void)ignored;
+  }
   m.capture_slot = limit;
   shared_unlock();
 }

@@ -10,12 +10,14 @@
 // The creator writes its own lines; a program's spawns are written by the program that spawns.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
-namespace pc {
+#include "platform/machine/machine.h"
 
-struct MachineState;
+namespace pc {
 
 // Capture the screen as it is now into <capture dir>/<name>.png, and in text mode the text
 // screen into <name>.txt (no-op without a capture dir).
@@ -35,6 +37,16 @@ void capture_start();
 // Append the speaker stream up to the present to speaker.wav; without force only once a good
 // piece has gathered.
 void capture_speaker_flush(bool force = false);
+// The good piece: about a quarter of a second of the stream.
+constexpr uint64_t CAPTURE_FLUSH_SLOTS = 4096;
+// Whether capture_speaker_flush() without force may write anything yet: a capture runs and a good
+// piece has gathered up to the newer of the moment delivered and the present. Cheap enough for
+// the clock's every step.
+inline bool capture_speaker_flush_due(const MachineState& m, uint64_t now_clocks) {
+  const uint64_t newest = std::max(m.processed_until, now_clocks) / SPEAKER_SLOT_CLOCKS;
+  return m.capture_dir[0] && newest > m.capture_slot &&
+         newest - m.capture_slot >= CAPTURE_FLUSH_SLOTS;
+}
 // Fix the WAV header's sizes (the creator, at the machine's end).
 void capture_finish();
 

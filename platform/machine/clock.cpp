@@ -1,8 +1,6 @@
 // Machine time, the timer interrupt's delivery and the pacing of the program.
 #include "platform/machine/clock.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +13,9 @@
 #include "platform/machine/pc.h"
 
 namespace pc {
+
+thread_local constinit HandlerContext t_handler{false, 0};
+
 namespace {
 
 constexpr uint32_t BIOS_TICKS_PER_DAY = 1573040;  // the BIOS rolls its count over at midnight
@@ -24,8 +25,6 @@ constexpr int64_t REAL_SLEEP_THRESHOLD_NS = 1000000;
 constexpr int64_t REAL_POLL_SLEEP_NS = 4000000;
 
 std::recursive_mutex g_interrupt_lock;
-thread_local bool t_in_handler = false;
-thread_local uint64_t t_handler_time = 0;
 // Real clock: the emulated time the program has spent so far (ns since the machine's epoch).
 int64_t g_program_ns = 0;
 
@@ -35,7 +34,7 @@ uint64_t real_now_clocks(const MachineState& m) {
 }
 
 bool handler_is_ours(const MachineState& m) {
-  return (m.vector08 >> 16) == own_code_segment() && m.vector08_owner_pid == getpid();
+  return (m.vector08 >> 16) == own_code_segment() && m.vector08_owner_pid == own_process_id();
 }
 
 void count_bios_ticks(MachineState& m, uint64_t n) {
@@ -72,27 +71,48 @@ void time_limit_reached() {
 
 // Virtual clock: move to `until`, delivering interrupts and script events at their moments.
 // Machine time never passes the time limit; reaching it ends the chain.
-void advance_virtual(MachineState& m, uint64_t until) {
-  std::lock_guard<std::recursive_mutex> guard(g_interrupt_lock);
-  const bool limited = until >= time_limit_clocks();
-  if (limited) until = time_limit_clocks();
-  if (limited && m.virtual_now.load() >= until) {
+//
+// The interrupt lock is not taken: the virtual clock has no timer thread, its interrupts are
+// delivered here on the program's own thread, and the lock is recursive, so taking it would
+// hold back nothing (the window's thread only reads the clock). A poll loop comes through here
+// every few clocks of machine time, so that saving counts.
+__attribute__((noinline)) void advance_virtual_in_pieces(MachineState& m, uint64_t until) {
+  const uint64_t limit = time_limit_clocks();
+  const bool limited = until >= limit;
+  if (limited) until = limit;
+  if (limited && m.virtual_now.load(std::memory_order_relaxed) >= until) {
     time_limit_reached();
     return;
   }
   for (;;) {
-    uint64_t event_at = next_script_time();
+    uint64_t event_at = next_script_time(m);
     // Long stretches go in pieces of a second so the speaker capture keeps up with its ring.
-    uint64_t piece_end = m.virtual_now.load() + PIT_CLOCK_HZ;
+    uint64_t piece_end = m.virtual_now.load(std::memory_order_relaxed) + PIT_CLOCK_HZ;
     uint64_t stop = std::min({until, event_at, piece_end});
-    deliver_timer_until(stop, true);
-    if (m.virtual_now.load() < stop) m.virtual_now.store(stop);
+    if (m.next_irq0_at <= stop) deliver_timer_until(stop, true);
+    if (m.virtual_now.load(std::memory_order_relaxed) < stop)
+      m.virtual_now.store(stop, std::memory_order_release);
     m.processed_until = stop;
-    capture_speaker_flush();
+    if (capture_speaker_flush_due(m, m.virtual_now.load(std::memory_order_relaxed)))
+      capture_speaker_flush();
     if (stop == event_at) deliver_script_until(event_at);
     if (stop >= until) break;
   }
   if (limited) time_limit_reached();
+}
+
+// Most steps of a poll loop have nothing fall due on their way: no tick, no key-script event,
+// no limit, no end of a piece, no piece of the speaker capture. The clock then only moves on,
+// as the loop above would move it.
+void advance_virtual(MachineState& m, uint64_t until) {
+  const uint64_t now = m.virtual_now.load(std::memory_order_relaxed);
+  if (until < m.next_irq0_at && until < next_script_time(m) && until < time_limit_clocks() &&
+      until >= now && until - now <= PIT_CLOCK_HZ && !capture_speaker_flush_due(m, until)) {
+    if (now < until) m.virtual_now.store(until, std::memory_order_release);
+    m.processed_until = until;
+    return;
+  }
+  advance_virtual_in_pieces(m, until);
 }
 
 uint64_t env_u64(const char* name, uint64_t fallback) {
@@ -103,10 +123,34 @@ uint64_t env_u64(const char* name, uint64_t fallback) {
   return (end && *end == 0 && x > 0) ? x : fallback;
 }
 
+// Ticks of this program's handler up to `until`, one after the other for as long as the vector,
+// the owner and the mask stay as they are (the handler itself may change any of them: the end of
+// a sound gives the vector back). The handler is looked up once for the whole burst.
+void run_handler_burst(MachineState& m, uint64_t until) {
+  const uint32_t vector = m.vector08;
+  const int32_t owner = m.vector08_owner_pid;
+  const bool virtual_clock = m.clock_kind == ClockKind::VIRTUAL;
+  InterruptHandler handler = handler_for_address(vector);
+  t_handler.active = true;
+  do {
+    const uint64_t at = m.next_irq0_at;
+    m.next_irq0_at = at + (m.ch0_divisor ? m.ch0_divisor : SYSTEM_TIMER_DIVISOR);
+    if (virtual_clock && m.virtual_now.load(std::memory_order_relaxed) < at)
+      m.virtual_now.store(at, std::memory_order_release);
+    t_handler.tick_time = at;
+    // A slot is filled once and then keeps its handler; one still empty is looked at again.
+    if (!handler) handler = handler_for_address(vector);
+    if (handler) handler();
+  } while (m.next_irq0_at <= until && m.vector08 == vector && m.vector08_owner_pid == owner &&
+           (m.pic_mask & 1) == 0);
+  t_handler.active = false;
+  if (m.vector08 != vector) machine_notify();
+}
+
 }  // namespace
 
-void interrupt_lock() { g_interrupt_lock.lock(); }
-void interrupt_unlock() { g_interrupt_lock.unlock(); }
+void lock_interrupt_mutex() { g_interrupt_lock.lock(); }
+void unlock_interrupt_mutex() { g_interrupt_lock.unlock(); }
 
 uint64_t clock_now() {
   MachineState& m = *machine();
@@ -115,8 +159,6 @@ uint64_t clock_now() {
 }
 
 bool clock_is_virtual() { return machine()->clock_kind == ClockKind::VIRTUAL; }
-
-uint64_t current_event_time() { return t_in_handler ? t_handler_time : clock_now(); }
 
 void deliver_timer_until(uint64_t until, bool run_handler) {
   MachineState& m = *machine();
@@ -137,15 +179,7 @@ void deliver_timer_until(uint64_t until, bool run_handler) {
       continue;
     }
     if (!run_handler) break;
-    uint32_t vector = m.vector08;
-    InterruptHandler handler = handler_for_address(vector);
-    m.next_irq0_at = at + divisor;
-    if (m.clock_kind == ClockKind::VIRTUAL && m.virtual_now.load() < at) m.virtual_now.store(at);
-    t_in_handler = true;
-    t_handler_time = at;
-    if (handler) handler();
-    t_in_handler = false;
-    if (m.vector08 != vector) machine_notify();
+    run_handler_burst(m, until);
   }
 }
 

@@ -5,19 +5,32 @@
 #include <string>
 #include <vector>
 
+#include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
-
 #include "platform/machine/pc.h"
 
 namespace pc {
 
 struct MachineState;
 
-// This process's place in the machine.
+// This process's place in the machine: the segment its handlers live in, and its process id
+// (taken when the program attached, so that telling a handler's owner costs no system call).
 uint16_t own_code_segment();
+int32_t own_process_id();
+
+// The timer interrupt this thread is handling: set by its deliverer, which holds the interrupt
+// lock for the whole burst of ticks, so that what the handler does inside (its port writes, its
+// own disables) need not take the lock again.
+struct HandlerContext {
+  bool active;
+  uint64_t tick_time;  // the machine time of the tick being handled
+};
+extern thread_local constinit HandlerContext t_handler;
 
 // The machine time of the timer interrupt being handled, or of the present moment.
-uint64_t current_event_time();
+inline uint64_t current_event_time() {
+  return t_handler.active ? t_handler.tick_time : clock_now();
+}
 
 // Deliver timer interrupts up to the clock value (the caller holds the interrupt lock). With
 // run_handler false a handler of this program is left to its timer thread.
@@ -26,7 +39,9 @@ void deliver_timer_until(uint64_t until, bool run_handler);
 // Key-script events due up to the clock value.
 void deliver_script_until(uint64_t until);
 // When the next script event is due (UINT64_MAX when none).
-uint64_t next_script_time();
+inline uint64_t next_script_time(const MachineState& m) {
+  return m.script_next < m.script_count ? m.script[m.script_next].at_clock : UINT64_MAX;
+}
 
 // A key script read into its events, in the order of their moments, and the snap names they
 // point into.
@@ -51,7 +66,7 @@ void install_key_script(MachineState& m, const ParsedScript& script);
 bool script_key_word(const std::string& name, uint16_t& word);
 
 // The speaker: a pulse width written to channel 2 at the machine time.
-void speaker_pulse(uint64_t at_clock, uint16_t pulse_clocks);
+void speaker_pulse(MachineState& m, uint64_t at_clock, uint16_t pulse_clocks);
 
 // The handler of this program registered under an address (nullptr if none).
 InterruptHandler handler_for_address(uint32_t address);
@@ -60,9 +75,16 @@ InterruptHandler handler_for_address(uint32_t address);
 void start_timer_thread();
 
 // The interrupt lock (recursive): held while interrupts are disabled and while the timer
-// interrupt is delivered.
-void interrupt_lock();
-void interrupt_unlock();
+// interrupt is delivered. A handler runs with the lock its deliverer holds, so what it takes
+// inside costs nothing.
+void lock_interrupt_mutex();
+void unlock_interrupt_mutex();
+inline void interrupt_lock() {
+  if (!t_handler.active) lock_interrupt_mutex();
+}
+inline void interrupt_unlock() {
+  if (!t_handler.active) unlock_interrupt_mutex();
+}
 
 // The emulated machine speed for video writes, bytes a second (KVD_PACE).
 uint64_t video_pace_bytes_per_second();

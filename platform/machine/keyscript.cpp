@@ -234,12 +234,6 @@ void install_key_script(MachineState& m, const ParsedScript& script) {
   m.script_next = 0;
 }
 
-uint64_t next_script_time() {
-  MachineState& m = *machine();
-  if (m.script_next >= m.script_count) return UINT64_MAX;
-  return m.script[m.script_next].at_clock;
-}
-
 void deliver_script_until(uint64_t until) {
   MachineState& m = *machine();
   while (m.script_next < m.script_count && m.script[m.script_next].at_clock <= until) {

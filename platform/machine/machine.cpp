@@ -36,6 +36,7 @@ MachineState* g_machine = nullptr;
 bool g_creator = false;
 int g_depth = 0;
 uint16_t g_code_segment = 0;
+int32_t g_process_id = 0;
 std::unique_ptr<Frontend> g_frontend;
 bool g_ended = false;
 
@@ -214,6 +215,8 @@ bool machine_is_creator() { return g_creator; }
 
 uint16_t own_code_segment() { return g_code_segment; }
 
+int32_t own_process_id() { return g_process_id; }
+
 void machine_start() {
   if (g_machine) return;
   MachineState* m = attach_inherited();
@@ -227,8 +230,9 @@ void machine_start() {
     g_creator = true;
   }
   g_machine = m;
+  g_process_id = getpid();  // a spawned program is a new process and attaches anew
   g_depth = m->chain_depth.fetch_add(1);
-  if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = getpid();
+  if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = g_process_id;
   if (!g_creator) end_with_parent(*m);
   g_code_segment = static_cast<uint16_t>(m->next_code_segment.fetch_add(0x100));
   on_exit(end_of_program, nullptr);

@@ -20,6 +20,13 @@ constexpr int64_t TIMER_THREAD_PERIOD_NS = 1000000;
 InterruptHandler g_handlers[MAX_HANDLERS];
 std::atomic<bool> g_timer_thread_running{false};
 
+// The machine this process attached to (once, for its whole life): the sound driver writes a
+// port at every one of its ticks.
+MachineState& attached_machine() {
+  static MachineState* const m = machine();
+  return *m;
+}
+
 void timer_restart(MachineState& m) {
   m.next_irq0_at = current_event_time() + m.ch0_divisor;
 }
@@ -100,10 +107,10 @@ uint32_t handler_address(InterruptHandler handler) {
 }
 
 void out_port(uint16_t port, uint8_t value) {
-  MachineState& m = *machine();
+  if (port == 0x20) return;  // end of interrupt: nothing is held in service here
+  MachineState& m = attached_machine();
   interrupt_lock();
   switch (port) {
-    case 0x20: break;  // end of interrupt: nothing is held in service here
     case 0x21: m.pic_mask = value; break;
     case 0x43: write_control(m, value); break;
     case 0x40: {
@@ -120,7 +127,7 @@ void out_port(uint16_t port, uint8_t value) {
       if (take_count_byte(m.ch2_access, m.ch2_next_high, count, value)) {
         m.ch2_count = count;
         // Mode 0: the output goes low for `count` clocks of the tick, then high.
-        if ((m.port61 & 3) == 3) speaker_pulse(current_event_time(), count);
+        if ((m.port61 & 3) == 3) speaker_pulse(m, current_event_time(), count);
       } else {
         m.ch2_count = count;
       }
@@ -152,7 +159,7 @@ void set_vector(uint8_t number, uint32_t address) {
   interrupt_lock();
   m.vector08 = address;
   bool ours = handler_for_address(address) != nullptr;
-  m.vector08_owner_pid = ours ? getpid() : 0;
+  m.vector08_owner_pid = ours ? own_process_id() : 0;
   interrupt_unlock();
   if (ours && m.clock_kind == ClockKind::REAL) start_timer_thread();
 }
@@ -168,7 +175,7 @@ void enable_interrupts() { interrupt_unlock(); }
 
 bool own_timer_handler_installed() {
   MachineState& m = *machine();
-  return m.vector08_owner_pid == getpid() && handler_for_address(m.vector08) != nullptr;
+  return m.vector08_owner_pid == own_process_id() && handler_for_address(m.vector08) != nullptr;
 }
 
 void wait_own_timer_handler_gone() {

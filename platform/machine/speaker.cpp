@@ -7,8 +7,7 @@
 
 namespace pc {
 
-void speaker_pulse(uint64_t at_clock, uint16_t pulse_clocks) {
-  MachineState& m = *machine();
+void speaker_pulse(MachineState& m, uint64_t at_clock, uint16_t pulse_clocks) {
   uint64_t slot = at_clock / SPEAKER_SLOT_CLOCKS;
   // A count of 0 is 65536 in mode 0: low for the whole tick, like any count beyond it.
   uint32_t low = pulse_clocks == 0 ? SPEAKER_SLOT_CLOCKS : std::min<uint32_t>(pulse_clocks, SPEAKER_SLOT_CLOCKS);

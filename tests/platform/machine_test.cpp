@@ -71,6 +71,81 @@ TEST_F(MachineTest, PausesFollowTheTimerRateAndStandStillUnderAHandler) {
   EXPECT_GT(pc::bios_tick_count(), ticks);
 }
 
+// What the handler below does at its call number ACT_AT_CALL.
+enum class HandlerAct {
+  NOTHING,
+  MASK_THE_TIMER,
+  GIVE_THE_VECTOR_BACK,
+  HALVE_THE_RATE,
+  DISABLE_AND_ENABLE
+};
+constexpr int ACT_AT_CALL = 100;
+HandlerAct g_act = HandlerAct::NOTHING;
+uint32_t g_vector_before = 0;
+uint64_t g_last_tick_time = 0;
+bool g_ticks_in_step = true;  // each tick's time one period (the one now set) after the last
+
+void acting_handler() {
+  ++g_handler_calls;
+  const uint64_t now = pc::current_event_time();
+  const uint64_t period = pc::timer0_divisor();
+  if (g_handler_calls > 1 && now - g_last_tick_time != period) g_ticks_in_step = false;
+  g_last_tick_time = now;
+  if (g_act == HandlerAct::DISABLE_AND_ENABLE) {
+    pc::disable_interrupts();
+    pc::enable_interrupts();
+  }
+  if (g_handler_calls != ACT_AT_CALL) return;
+  switch (g_act) {
+    case HandlerAct::MASK_THE_TIMER:
+      pc::out_port(0x21, pc::in_port(0x21) | 1);
+      break;
+    case HandlerAct::GIVE_THE_VECTOR_BACK:
+      pc::set_vector(0x08, g_vector_before);
+      break;
+    case HandlerAct::HALVE_THE_RATE:
+      program_timer0(144);
+      break;
+    default:
+      break;
+  }
+}
+
+TEST_F(MachineTest, AHandlerRunsAtEveryTickUntilItChangesTheVectorTheMaskOrTheRate) {
+  // 0.1 s at a divisor of 72 is 1657 ticks; the handler acts at its 100th. Halving the rate
+  // there leaves (119318 - 7200) / 144 = 778 ticks at the new one.
+  struct Case {
+    HandlerAct act;
+    int calls;
+  };
+  const Case cases[] = {{HandlerAct::NOTHING, 1657},
+                        {HandlerAct::MASK_THE_TIMER, ACT_AT_CALL},
+                        {HandlerAct::GIVE_THE_VECTOR_BACK, ACT_AT_CALL},
+                        {HandlerAct::HALVE_THE_RATE, ACT_AT_CALL + 778},
+                        {HandlerAct::DISABLE_AND_ENABLE, 1657}};
+  const uint8_t mask_before = pc::in_port(0x21);
+  g_vector_before = pc::get_vector(0x08);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.act));
+    g_act = c.act;
+    g_handler_calls = 0;
+    g_ticks_in_step = true;
+    pc::disable_interrupts();
+    program_timer0(72);
+    pc::set_vector(0x08, pc::handler_address(acting_handler));
+    pc::enable_interrupts();
+    EXPECT_TRUE(pc::own_timer_handler_installed());
+    pc::clock_spend_ns(100000000);
+    EXPECT_EQ(g_handler_calls, c.calls);
+    EXPECT_TRUE(g_ticks_in_step);
+    EXPECT_EQ(pc::own_timer_handler_installed(), c.act != HandlerAct::GIVE_THE_VECTOR_BACK);
+    pc::set_vector(0x08, g_vector_before);
+    pc::out_port(0x21, mask_before);
+    program_timer0(19886);
+  }
+  g_act = HandlerAct::NOTHING;
+}
+
 TEST_F(MachineTest, KeyBufferHoldsFifteenKeysAndDropsTheRest) {
   for (int i = 0; i < 16; ++i) pc::key_push(static_cast<uint16_t>(0x1E61 + i));
   int count = 0;
@@ -153,6 +228,32 @@ TEST_F(MachineTest, ArenaReportsItsLargestFreeBlock) {
   dos::far_free(a);
   dos::far_free(b);
   EXPECT_EQ(dos::far_largest_free(), free0);
+}
+
+TEST_F(MachineTest, TheBlockContainingAnAddressFollowsEveryAllocationAndRelease) {
+  uint8_t* a = dos::far_alloc(1000);
+  uint8_t* b = dos::far_alloc(300);
+  ASSERT_NE(a, nullptr);
+  ASSERT_NE(b, nullptr);
+  // Asked twice, the same answer; the block's last paragraph counts, the header after it not.
+  EXPECT_EQ(dos::far_block_containing(a + 500), a);
+  EXPECT_EQ(dos::far_block_containing(a + 500), a);
+  EXPECT_EQ(dos::far_block_containing(a + 1007), a);
+  EXPECT_EQ(dos::far_block_containing(b - 1), nullptr);
+  EXPECT_EQ(dos::far_block_containing(b + 10), b);
+  // Released, its addresses are in no block.
+  dos::far_free(a);
+  EXPECT_EQ(dos::far_block_containing(a + 500), nullptr);
+  EXPECT_EQ(dos::far_block_containing(b + 10), b);
+  // A smaller block in its place holds only its own paragraphs; the rest is free.
+  uint8_t* c = dos::far_alloc(400);
+  ASSERT_EQ(c, a);
+  EXPECT_EQ(dos::far_block_containing(c + 399), c);
+  EXPECT_EQ(dos::far_block_containing(a + 700), nullptr);
+  dos::far_free(b);
+  EXPECT_EQ(dos::far_block_containing(b + 10), nullptr);
+  dos::far_free(c);
+  EXPECT_EQ(dos::far_block_containing(c + 10), nullptr);
 }
 
 TEST_F(MachineTest, CommandLinesAreFileOperations) {

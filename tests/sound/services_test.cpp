@@ -16,6 +16,7 @@
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
 #include "platform/machine/clock.h"
+#include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/video.h"
@@ -308,6 +309,68 @@ TEST_F(ServicesTest, FillWordsStoresLowByteFirstAndStopsAtTheBlocksEnd) {
   EXPECT_EQ(block[62], 0x02);
   EXPECT_EQ(block[63], 0x01);
   for (int i = 0; i < 64; ++i) ASSERT_EQ(neighbour[i], 0xAB) << i;
+}
+
+// The word store as the services describe it, byte by byte: the low byte at the offset, the
+// high byte at the next one (both 16-bit, wrapping), each stored only inside the segment's size.
+void model_fill(std::vector<uint8_t>& segment, uint16_t offset, uint16_t value, uint16_t count) {
+  for (uint16_t i = 0; i < count; ++i) {
+    const uint16_t low = offset;
+    const uint16_t high = static_cast<uint16_t>(offset + 1);
+    if (low < segment.size()) segment[low] = static_cast<uint8_t>(value & 0xFF);
+    if (high < segment.size()) segment[high] = static_cast<uint8_t>(value >> 8);
+    offset = static_cast<uint16_t>(offset + 2);
+  }
+}
+
+TEST_F(ServicesTest, FillWordsStoresWhatTheWordByWordStoreWould) {
+  struct Case {
+    uint32_t block_bytes;
+    uint16_t offset, value, count;
+  };
+  // Runs inside the block, odd and even, with two bytes alike (a byte fill) or not, ending on
+  // the block's last byte, one word past it, far past it, and a run in a 64 KB block that wraps
+  // round its segment onto its own start.
+  const Case cases[] = {
+      {256, 0, 0x0000, 128},     {256, 1, 0x0707, 100}, {256, 3, 0x12AB, 50},
+      {256, 254, 0xCDEF, 1},     {256, 255, 0x4455, 1}, {256, 250, 0x0102, 4},
+      {256, 200, 0x9999, 400},   {256, 0, 0x00FF, 0},   {65536, 65530, 0x5A5A, 6},
+      {65536, 65533, 0x3C4D, 3}, {100, 90, 0xEEEE, 5},  {100, 7, 0x1001, 40000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "block " << c.block_bytes << " offset " << c.offset
+                                    << " value " << c.value << " count " << c.count);
+    uint8_t* block = block_of(c.block_bytes);
+    uint8_t* after = block_of(16);
+    std::vector<uint8_t> expected(c.block_bytes);
+    for (uint32_t i = 0; i < c.block_bytes; ++i)
+      expected[i] = block[i] = static_cast<uint8_t>(i * 7 + 3);
+    std::memset(after, 0x5C, 16);
+    model_fill(expected, c.offset, c.value, c.count);
+    svc::fill_words(block, c.offset, c.value, c.count);
+    EXPECT_EQ(std::vector<uint8_t>(block, block + c.block_bytes), expected);
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(after[i], 0x5C) << i;
+  }
+}
+
+TEST_F(ServicesTest, AFillOfVideoMemoryCostsTheTimeOfTheBytesItStores) {
+  uint8_t* vga = pc::vga_memory();
+  const uint64_t pace = pc::video_pace_bytes_per_second();
+  struct Case {
+    uint16_t offset, count;
+    uint64_t stored;
+  };
+  // A row, one word, and a run that wraps from the segment's last byte onto its first.
+  const Case cases[] = {{320 * 50, 160, 320}, {17, 1, 2}, {0xFFFF, 3, 6}, {0, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "offset " << c.offset << " count " << c.count);
+    const uint64_t before = pc::clock_now();
+    svc::fill_words(vga, c.offset, 0x0F0F, c.count);
+    EXPECT_EQ(pc::clock_now() - before, pc::ns_to_clocks(c.stored * 1000000000ull / pace));
+    if (c.count) {
+      EXPECT_EQ(vga[c.offset], 0x0F);
+    }
+  }
 }
 
 TEST_F(ServicesTest, OffsetsWrapWithinTheSegment) {
