@@ -7,9 +7,11 @@
 #include <cstring>
 
 #include "platform/machine/clock.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/font.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
 #include "platform/machine/video.h"
 
 namespace con {
@@ -18,11 +20,57 @@ namespace {
 constexpr int GRAPHICS_COLUMNS = 40;
 constexpr int CELL = 8;
 
-int columns() { return bios::video_mode() == pc::MODE_VGA ? GRAPHICS_COLUMNS : pc::TEXT_COLUMNS; }
+int columns() {
+  return pc::is_graphics_mode(bios::video_mode()) ? GRAPHICS_COLUMNS : pc::TEXT_COLUMNS;
+}
+
+// Mode 0Dh: the console writes through the card as a program would, all four planes, every
+// bit, no rotate, replace; the scope gives the printing program its own settings back.
+void set_card_register(uint16_t index_port, uint8_t index, uint8_t value) {
+  pc::out_port(index_port, index);
+  pc::out_port(static_cast<uint16_t>(index_port + 1), value);
+}
+
+void set_planar_writes(uint8_t write_mode, uint8_t enable_set_reset) {
+  set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, pc::EGA_ALL_PLANES);
+  set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_MODE, write_mode);
+  set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_SET_RESET, 0);
+  set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_ENABLE_SET_RESET, enable_set_reset);
+  set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_DATA_ROTATE, pc::GC_FUNCTION_REPLACE);
+  set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_BIT_MASK, 0xFF);
+}
+
+// Each byte of the rows below the first moves up one cell row through the latches (a read,
+// then a write in write mode 1), and the last cell row is cleared to colour 0.
+void scroll_up_planar() {
+  constexpr int row_bytes = pc::EGA_ROW_BYTES * CELL;
+  constexpr int kept_bytes = pc::EGA_PAGE_BYTES - row_bytes;
+  pc::EgaRegisterScope scope;
+  set_planar_writes(1, 0);
+  for (int offset = 0; offset < kept_bytes; ++offset) {
+    pc::ega_read(static_cast<uint16_t>(offset + row_bytes));
+    pc::ega_write(static_cast<uint16_t>(offset), 0);
+  }
+  set_planar_writes(0, pc::EGA_ALL_PLANES);
+  for (int offset = kept_bytes; offset < pc::EGA_PAGE_BYTES; ++offset)
+    pc::ega_write(static_cast<uint16_t>(offset), 0);
+}
+
+// One byte a glyph row: the planes of the text colour take the font's bits, the others 0 (set
+// and reset to 0 there), so ink is the text colour and the rest of the cell colour 0.
+void draw_planar_glyph(uint8_t c, int col, int row) {
+  pc::EgaRegisterScope scope;
+  set_planar_writes(0, static_cast<uint8_t>(~GRAPHICS_TEXT_COLOUR & pc::EGA_ALL_PLANES));
+  const int first = row * CELL * pc::EGA_ROW_BYTES + col;
+  for (int y = 0; y < CELL; ++y)
+    pc::ega_write(static_cast<uint16_t>(first + y * pc::EGA_ROW_BYTES), pc::FONT_8X8[c][y]);
+}
 
 void scroll_up() {
   pc::MachineState& m = *pc::machine();
-  if (m.video_mode == pc::MODE_VGA) {
+  if (m.video_mode == pc::MODE_EGA) {
+    scroll_up_planar();
+  } else if (m.video_mode == pc::MODE_VGA) {
     constexpr int row_bytes = pc::VGA_WIDTH * CELL;
     std::memmove(m.vram, m.vram + row_bytes, 64000 - row_bytes);
     std::memset(m.vram + 64000 - row_bytes, 0, row_bytes);
@@ -39,7 +87,9 @@ void scroll_up() {
 // picture wipes what was under it with colour 0.
 void draw_glyph(uint8_t c, int col, int row) {
   pc::MachineState& m = *pc::machine();
-  if (m.video_mode == pc::MODE_VGA) {
+  if (m.video_mode == pc::MODE_EGA) {
+    draw_planar_glyph(c, col, row);
+  } else if (m.video_mode == pc::MODE_VGA) {
     uint8_t* cell = m.vram + row * CELL * pc::VGA_WIDTH + col * CELL;
     for (int y = 0; y < CELL; ++y) {
       uint8_t bits = pc::FONT_8X8[c][y];

@@ -1,6 +1,7 @@
 // The run time's console as the game uses it: formatted output at the BIOS cursor with teletype
-// rules, in whatever mode the screen is in (text mode into the text screen; mode 13h on the
-// 40 x 25 grid of 8 x 8 cells drawn into video memory, background colour 0); the error report;
+// rules, in whatever mode the screen is in (text mode into the text screen; modes 13h and 0Dh
+// on the 40 x 25 grid of 8 x 8 cells drawn into video memory, background colour 0; in 0Dh
+// through the display card, whose settings the program keeps); the error report;
 // key reads without and with echo on top of the BIOS buffer (an extended key reads as 0, then
 // its scan code, which waits as the console's pending byte in between).
 #pragma once
@@ -9,7 +10,8 @@
 
 namespace con {
 
-// The palette index text is drawn with in mode 13h. Every palette of the game keeps it light.
+// The palette index text is drawn with in modes 13h and 0Dh. Every palette of the game keeps it
+// light.
 constexpr uint8_t GRAPHICS_TEXT_COLOUR = 15;
 
 // 1-based column and row of the current mode's text grid.

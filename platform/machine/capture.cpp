@@ -71,7 +71,7 @@ void capture_snap(const std::string& name) {
   ScreenImage image;
   render_screen(m, image, true);
   png::write_rgb_file(path, image.width, image.height, image.pixels.data());
-  if (m.video_mode == MODE_TEXT) write_text_screen(capture_path((name + ".txt").c_str()), m);
+  if (!is_graphics_mode(m.video_mode)) write_text_screen(capture_path((name + ".txt").c_str()), m);
 }
 
 void capture_start() {

@@ -20,7 +20,8 @@
 namespace pc {
 
 // Capture the screen as it is now into <capture dir>/<name>.png, and in text mode the text
-// screen into <name>.txt (no-op without a capture dir).
+// screen into <name>.txt (no-op without a capture dir). The graphics modes (13h, 0Dh) give
+// 320 x 200 pictures and no text.
 void capture_snap(const std::string& name);
 
 // The 80 x 25 text screen as 25 lines of UTF-8 text, each with its trailing blanks left out.

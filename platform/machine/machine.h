@@ -12,10 +12,12 @@
 #include <cstdint>
 #include <pthread.h>
 
+#include "platform/machine/ega.h"
+
 namespace pc {
 
 constexpr uint32_t MACHINE_MAGIC = 0x4B56444D;  // "MDVK"
-constexpr uint32_t MACHINE_LAYOUT_VERSION = 3;
+constexpr uint32_t MACHINE_LAYOUT_VERSION = 4;
 
 constexpr uint32_t PIT_CLOCK_HZ = 1193182;      // the 8253's input clock
 constexpr uint32_t SYSTEM_TIMER_DIVISOR = 65536; // 18.2065 Hz, what DOS sets at boot
@@ -30,6 +32,10 @@ constexpr int TEXT_ROWS = 25;
 
 constexpr uint8_t MODE_TEXT = 0x03;
 constexpr uint8_t MODE_VGA = 0x13;
+constexpr uint8_t MODE_EGA = 0x0D;  // 320 x 200 in 16 colours, four planes (ega.h)
+
+// The modes the screen shows as pixels (the others are the text screen).
+constexpr bool is_graphics_mode(uint8_t mode) { return mode == MODE_VGA || mode == MODE_EGA; }
 
 constexpr int KEY_BUFFER_SLOTS = 16;  // a ring of 16 words holds 15 keys, as the BIOS's does
 
@@ -108,6 +114,7 @@ struct MachineState {
   uint8_t palette[768];                  // 256 DAC registers, 6-bit red, green, blue
   uint8_t vram[VGA_SEGMENT_SIZE];        // segment A000h
   uint16_t text[TEXT_COLUMNS * TEXT_ROWS];  // segment B800h: character low, attribute high
+  EgaState ega;                          // mode 0Dh: the planes and the card's registers
 
   // --- Keyboard -----------------------------------------------------------------------------
   uint16_t key_buffer[KEY_BUFFER_SLOTS];

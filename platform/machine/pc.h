@@ -1,8 +1,9 @@
 // The PC hardware the programs reach directly: I/O ports of the 8253 timer (40h-43h), the 8259
-// interrupt controller (20h, 21h) and the speaker gate (61h); interrupt vector 08h; the
-// interrupt flag. While a handler of this program sits on vector 08h it is called at the rate
-// channel 0 is programmed to: inline at the program's waits in the virtual clock, from a timer
-// thread in the real clock.
+// interrupt controller (20h, 21h), the speaker gate (61h) and the display card's sequencer and
+// graphics controller (3C4h/3C5h, 3CEh/3CFh, ega.h); interrupt vector 08h; the interrupt flag.
+// While a handler of this program sits on vector 08h it is called at the rate channel 0 is
+// programmed to: inline at the program's waits in the virtual clock, from a timer thread in the
+// real clock.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The 8253 timer, the 8259 interrupt controller, the speaker gate and interrupt vector 08h.
+// The 8253 timer, the 8259 interrupt controller, the speaker gate and interrupt vector 08h; the
+// display card's ports go to ega.cpp.
 #include <unistd.h>
 
 #include <atomic>
@@ -6,6 +7,7 @@
 
 #include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/pc.h"
@@ -134,6 +136,10 @@ void out_port(uint16_t port, uint8_t value) {
       break;
     }
     case 0x61: m.port61 = value; break;
+    case SEQUENCER_INDEX_PORT:
+    case SEQUENCER_DATA_PORT:
+    case GRAPHICS_INDEX_PORT:
+    case GRAPHICS_DATA_PORT: ega_port_write(port, value); break;
     default: break;
   }
   interrupt_unlock();
@@ -144,6 +150,10 @@ uint8_t in_port(uint16_t port) {
   switch (port) {
     case 0x21: return m.pic_mask;
     case 0x61: return m.port61;
+    case SEQUENCER_INDEX_PORT:
+    case SEQUENCER_DATA_PORT:
+    case GRAPHICS_INDEX_PORT:
+    case GRAPHICS_DATA_PORT: return ega_port_read(port);
     default: return 0xFF;
   }
 }

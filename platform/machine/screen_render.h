@@ -1,5 +1,6 @@
-// The screen as a player sees it, as RGB pixels: mode 13h as 320 x 200 through the palette, text
-// mode as 640 x 400 with the 8 x 16 font and the cursor. Used by the window and the captures.
+// The screen as a player sees it, as RGB pixels: mode 13h as 320 x 200 through the palette, mode
+// 0Dh as 320 x 200 through palette entries 0..15, text mode as 640 x 400 with the 8 x 16 font
+// and the cursor. Used by the window and the captures.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/machine/ega.h"
 #include "platform/machine/machine.h"
 
 namespace pc {
@@ -50,6 +51,9 @@ void set_video_mode(uint8_t mode) {
   m.video_mode = mode;
   if (mode == pc::MODE_VGA) {
     std::memset(m.vram, 0, sizeof m.vram);
+  } else if (mode == pc::MODE_EGA) {
+    pc::ega_clear_planes();
+    pc::ega_load_bios_registers();
   } else {
     for (auto& cell : m.text) cell = 0x0720;
   }

@@ -1,14 +1,15 @@
-// Video: the mode (text 03h or graphics 13h), video memory at A000h, the DAC palette, the text
-// screen at B800h, the BIOS cursor. The screen is shown continuously from this state by the
-// frontend, independently of the program, and outlives every program.
+// Video: the mode (text 03h, graphics 13h or the planar 0Dh of ega.h), video memory at A000h,
+// the DAC palette, the text screen at B800h, the BIOS cursor. The screen is shown continuously
+// from this state by the frontend, independently of the program, and outlives every program.
 #pragma once
 
 #include <cstdint>
 
 namespace bios {
 
-// A mode set clears the new mode's memory, loads the default palette, homes the cursor and
-// resets the cursor shape.
+// A mode set clears the new mode's memory (in 0Dh the four planes, and the card's registers
+// take the BIOS's values), loads the default palette (entries 0..15 the sixteen standard
+// colours), homes the cursor and resets the cursor shape.
 void set_video_mode(uint8_t mode);
 uint8_t video_mode();
 void set_cursor_shape(uint8_t start_line, uint8_t end_line);

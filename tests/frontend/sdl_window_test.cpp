@@ -16,8 +16,10 @@
 #include "platform/frontend/sdl/sound_card.h"
 #include "platform/machine/capture.h"
 #include "platform/machine/clock.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
 #include "platform/machine/screen_render.h"
 #include "platform/machine/video.h"
 #include "tests/frontend/window_picture.h"
@@ -110,6 +112,25 @@ TEST_F(SdlWindow, ShowsTheGraphicsScreenAsTheCaptureHasIt) {
   for (uint8_t& p : palette) p = static_cast<uint8_t>(63 - p);
   pc::set_palette(palette);
   EXPECT_EQ(wait_for_picture(snap("graphics2")), 0);
+}
+
+TEST_F(SdlWindow, ShowsThePlanarScreenAsTheCaptureHasIt) {
+  bios::set_video_mode(pc::MODE_EGA);
+  std::mt19937 random(5);
+  uint8_t palette[768];
+  pc::get_palette(palette);
+  for (int i = 0; i < 16 * 3; ++i) palette[i] = static_cast<uint8_t>(random() & 63);
+  pc::set_palette(palette);
+  // Every byte of each plane its own, written through the card one plane at a time.
+  for (int p = 0; p < pc::EGA_PLANES; ++p) {
+    pc::out_port(0x3C4, 2);
+    pc::out_port(0x3C5, static_cast<uint8_t>(1 << p));
+    for (int offset = 0; offset < pc::EGA_PAGE_BYTES; ++offset)
+      pc::ega_write(static_cast<uint16_t>(offset), static_cast<uint8_t>(random()));
+  }
+  testkit::Image expected = snap("planar");
+  ASSERT_EQ(expected.width, 320);
+  EXPECT_EQ(wait_for_picture(expected), 0);
 }
 
 // The default look in every pixel of the window, whichever renderer draws it.

@@ -327,7 +327,7 @@ void SdlFrontend::show_screen(int64_t now) {
   // The sequence number is read before the screen: a change made while it is drawn is drawn
   // again at the next frame.
   uint32_t seq = m.video_seq.load(std::memory_order_acquire);
-  bool text = m.video_mode != MODE_VGA;
+  bool text = !is_graphics_mode(m.video_mode);
   bool cursor = (now / CURSOR_BLINK_HALF_NS) % 2 == 0;
   bool changed = !shown_any_ || seq != shown_seq_ || (text && cursor != shown_cursor_);
   if (changed) {
