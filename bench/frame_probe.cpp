@@ -49,7 +49,6 @@
 
 #include "platform/machine/machine.h"
 
-
 namespace {
 
 constexpr const char* LOG_VARIABLE = "FRAME_PROBE_LOG";
