@@ -39,6 +39,9 @@ uint16_t g_code_segment = 0;
 int32_t g_process_id = 0;
 std::unique_ptr<Frontend> g_frontend;
 bool g_ended = false;
+// The screen's change count at this program's last finished picture.
+uint32_t g_finished_seq = 0;
+bool g_finished_any = false;
 
 void init_shared_lock(MachineState& m) {
   pthread_mutexattr_t attr;
@@ -153,6 +156,20 @@ std::vector<std::string> own_command_line() {
   return words;
 }
 
+// The program that runs (the deepest of the chain: the others wait for their children) pauses,
+// starts or ends: what the screen shows then is a finished picture, held while it sleeps (the
+// video writes are paced, so a frame's copy to the screen ends in such a pause). The window is
+// woken to show it, if the screen has changed since this program's last finished picture.
+void picture_finished(MachineState& m) {
+  if (m.video_kind != VideoKind::SDL || g_depth != m.chain_depth.load(std::memory_order_relaxed) - 1) return;
+  const uint32_t seq = m.video_seq.load(std::memory_order_acquire);
+  if (g_finished_any && seq == g_finished_seq) return;
+  g_finished_any = true;
+  g_finished_seq = seq;
+  m.frames_done.fetch_add(1, std::memory_order_release);
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m.frames_done), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+}
+
 std::string g_own_file;
 
 void end_of_program(int status, void*) {
@@ -164,6 +181,7 @@ void end_of_program(int status, void*) {
   if (!m.quit_requested.load() && own_timer_handler_installed()) wait_own_timer_handler_gone();
   clock_sync();
   capture_speaker_flush(true);
+  picture_finished(m);  // the program's last picture: it draws no more
   if (g_depth >= 0 && g_depth < 32) m.chain_pids[g_depth] = 0;
   m.chain_depth.fetch_sub(1);
   machine_notify();  // the parent waiting in its spawn
@@ -233,7 +251,10 @@ void machine_start() {
   g_process_id = getpid();  // a spawned program is a new process and attaches anew
   g_depth = m->chain_depth.fetch_add(1);
   if (g_depth >= 0 && g_depth < 32) m->chain_pids[g_depth] = g_process_id;
-  if (!g_creator) end_with_parent(*m);
+  if (!g_creator) {
+    end_with_parent(*m);
+    picture_finished(*m);  // the picture the parent left before it spawned this program
+  }
   g_code_segment = static_cast<uint16_t>(m->next_code_segment.fetch_add(0x100));
   on_exit(end_of_program, nullptr);
   for (int signal_number : {SIGTERM, SIGINT, SIGHUP}) std::signal(signal_number, on_terminate_signal);
@@ -275,6 +296,7 @@ void machine_notify() {
 void machine_wait_event(uint32_t seen_events, int64_t timeout_ns) {
   MachineState* m = g_machine;
   if (timeout_ns <= 0) return;
+  picture_finished(*m);
   struct timespec ts;
   ts.tv_sec = timeout_ns / 1000000000;
   ts.tv_nsec = timeout_ns % 1000000000;

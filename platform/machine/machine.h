@@ -17,7 +17,7 @@
 namespace pc {
 
 constexpr uint32_t MACHINE_MAGIC = 0x4B56444D;  // "MDVK"
-constexpr uint32_t MACHINE_LAYOUT_VERSION = 4;
+constexpr uint32_t MACHINE_LAYOUT_VERSION = 5;
 
 constexpr uint32_t PIT_CLOCK_HZ = 1193182;      // the 8253's input clock
 constexpr uint32_t SYSTEM_TIMER_DIVISOR = 65536; // 18.2065 Hz, what DOS sets at boot
@@ -135,6 +135,11 @@ struct MachineState {
   ScriptEvent script[SCRIPT_MAX_EVENTS];
   char script_names[SCRIPT_NAME_POOL];
   char capture_dir[512];
+
+  // --- The window's wake-up ----------------------------------------------------------------
+  // Futex word: bumped when the running program pauses with a screen it has changed since its
+  // last pause (its picture is then complete: the window shows it at once).
+  std::atomic<uint32_t> frames_done;
 };
 
 // The machine this process is attached to (created on first use). Never null once
@@ -163,7 +168,9 @@ void shared_unlock();
 
 // Wake every waiter of the machine (keys arrived, a sound ended, quit).
 void machine_notify();
-// Sleep until machine_notify() or the timeout (nanoseconds), whichever first.
+// Sleep until machine_notify() or the timeout (nanoseconds), whichever first. A program that
+// sleeps with a screen it has changed since it last slept has finished that picture: the
+// window is woken to show it.
 void machine_wait_event(uint32_t seen_events, int64_t timeout_ns);
 
 // End the whole chain: every program ends at its next wait or poll (through its exit steps) with

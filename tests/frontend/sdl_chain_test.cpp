@@ -8,11 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/frontend/window_picture.h"
 #include "tests/frontend/x_session.h"
@@ -27,6 +30,35 @@ namespace fs = std::filesystem;
 
 constexpr uint32_t RED = 0xAA0000;    // default palette colour 4
 constexpr uint32_t WHITE = 0xFFFFFF;  // colour 15, the text's
+
+// The chain's program file and the window's module beside it, as in a game directory.
+void lay_out_chain(const testkit::ScratchDir& dir) {
+  fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+  fs::copy_file(WINDOW_MODULE, dir.file("kvd-window.so"));
+}
+
+// The shared libraries the process has mapped, by file name.
+std::vector<std::string> mapped_libraries(pid_t pid) {
+  std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+  std::vector<std::string> names;
+  std::string line;
+  while (std::getline(maps, line)) {
+    size_t slash = line.rfind('/');
+    if (slash == std::string::npos) continue;
+    std::string name = line.substr(slash + 1);
+    if (name.find(".so") != std::string::npos && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
+  }
+  return names;
+}
+
+// The window's module and the libraries it brings (SDL, the display's, the sound system's, OpenGL).
+bool window_library(const std::string& name) {
+  for (const char* prefix : {"kvd-window.so", "libSDL2", "libX11", "libxcb", "libGL", "libEGL", "libasound",
+                             "libpulse", "libwayland", "libdrm"})
+    if (name.rfind(prefix, 0) == 0) return true;
+  return false;
+}
 
 // Start the chain's first program in the directory, with the environment of this process less
 // its KVD_ and DISPLAY variables, plus the given ones; its output goes to the file.
@@ -79,7 +111,7 @@ class SdlChain : public ::testing::Test {
     if (!server.start(1280, 1024, why)) GTEST_SKIP() << why;
     x = std::make_unique<xtest::Client>(server.display());
     ASSERT_TRUE(x->ok());
-    fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+    lay_out_chain(dir);
     creator = start_chain(dir.path(), {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + server.display()},
                           dir.file("output"));
     ASSERT_GT(creator, 0);
@@ -144,7 +176,7 @@ TEST(SdlChainEnd, AProgramThatEndsAtOnceClosesItsWindowAndEnds) {
   std::string why;
   if (!server.start(640, 480, why)) GTEST_SKIP() << why;
   testkit::ScratchDir dir;
-  fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+  lay_out_chain(dir);
   for (int run = 0; run < 5; ++run) {
     pid_t pid = start_chain(dir.path(), {"KVD_VIDEO=sdl", "KVD_CLOCK=real", "SDL_AUDIODRIVER=dummy", "DISPLAY=" + server.display()},
                             dir.file("output"), "quick");
@@ -171,6 +203,26 @@ TEST_F(SdlChain, OneWindowShowsEveryProgramOfTheChain) {
   EXPECT_TRUE(x->windows_titled("kvd").empty());
 }
 
+// Only the program that opens the window loads the window's libraries; the child that attaches
+// to its machine maps none of them.
+TEST_F(SdlChain, OnlyTheCreatorMapsTheWindowsLibraries) {
+  ASSERT_TRUE(wait_for([](const testkit::Image& p) { return text_in_cell(p, 3, 6); }));
+  pid_t child = child_pid();
+  ASSERT_GT(child, 0);
+  std::vector<std::string> creator_maps = mapped_libraries(creator), child_maps = mapped_libraries(child);
+  ASSERT_FALSE(child_maps.empty()) << "cannot read the child's maps";
+  auto maps = [](const std::vector<std::string>& names, const char* name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  EXPECT_TRUE(maps(creator_maps, "kvd-window.so"));
+  EXPECT_TRUE(std::any_of(creator_maps.begin(), creator_maps.end(),
+                          [](const std::string& n) { return n.rfind("libSDL2", 0) == 0; }));
+  for (const auto& name : child_maps) EXPECT_FALSE(window_library(name)) << name;
+  x->type_chord({XK_space});
+  x->type_chord({XK_space});
+  EXPECT_EQ(wait_exit(creator, 10), 0);
+}
+
 TEST_F(SdlChain, ClosingTheWindowEndsEveryProgram) {
   ASSERT_TRUE(wait_for([](const testkit::Image& p) { return text_in_cell(p, 3, 6); }));
   pid_t child = child_pid();
@@ -184,7 +236,7 @@ TEST_F(SdlChain, ClosingTheWindowEndsEveryProgram) {
 // Without a display the frontend opens nothing and the chain runs headless, keys from its script.
 TEST(SdlFallback, WithoutADisplayTheChainRunsHeadless) {
   testkit::ScratchDir dir;
-  fs::copy_file(CHAIN_DEMO, dir.file("chain.ovl"));
+  lay_out_chain(dir);
   testkit::write_text(dir.file("keys"), "0.5 Space\n1.0 Space\n");
   pid_t pid = start_chain(dir.path(),
                           {"KVD_VIDEO=sdl", "KVD_CLOCK=virtual", "KVD_KEYS=" + dir.file("keys"), "DISPLAY=:65000",

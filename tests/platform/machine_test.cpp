@@ -330,6 +330,41 @@ TEST_F(MachineTest, KeyScriptsAreReadOrRefusedWithTheirLine) {
   EXPECT_EQ(error, "more than 8192 events");
 }
 
+// The window is woken once for each picture the running program finishes: when it pauses with
+// a screen it has changed since its last finished picture. Not for a pause without a change,
+// not by a parent waiting for its child, and never without a window (headless runs).
+TEST_F(MachineTest, APauseAfterAScreenChangeFinishesOnePicture) {
+  pc::MachineState& m = *pc::machine();
+  const pc::VideoKind headless = m.video_kind;
+  struct Case {
+    const char* what;
+    pc::VideoKind video;
+    int children;  // programs the chain runs below this one
+    bool change;
+    uint32_t finished;
+  };
+  const Case cases[] = {
+      {"a change, then a pause", pc::VideoKind::SDL, 0, true, 1},
+      {"a pause without a change", pc::VideoKind::SDL, 0, false, 0},
+      {"a parent's pause while its child runs", pc::VideoKind::SDL, 1, true, 0},
+      {"a pause without a window", pc::VideoKind::NONE, 0, true, 0},
+      {"the running program's next pause: the changes since", pc::VideoKind::SDL, 0, false, 1},
+      {"and once only", pc::VideoKind::SDL, 0, false, 0},
+  };
+  m.video_kind = pc::VideoKind::SDL;
+  pc::machine_wait_event(m.events.load(), 1000);  // the screen as it is: finished
+  for (const Case& c : cases) {
+    m.video_kind = c.video;
+    m.chain_depth.fetch_add(c.children);
+    const uint32_t before = m.frames_done.load();
+    if (c.change) pc::video_changed();
+    pc::machine_wait_event(m.events.load(), 1000);
+    EXPECT_EQ(m.frames_done.load() - before, c.finished) << c.what;
+    m.chain_depth.fetch_sub(c.children);
+  }
+  m.video_kind = headless;
+}
+
 TEST_F(MachineTest, RandomNumbersStayInTheRunTimesRange) {
   dos::srand(7);
   int first = dos::rand();

@@ -1,14 +1,22 @@
 // The SDL frontend: the one window of the chain, its keyboard and the sound card, owned by the
 // process that created the machine. Everything runs on a thread of its own, and every SDL
-// video call stays on it. The window shows the machine's screen as it is at every moment and
-// lives until the creating program ends, so the picture one program leaves stays while the
-// next one starts.
+// video call stays on it. The window shows each picture the running program finishes the
+// moment it is finished, for as long as the program holds it, and lives until the creating
+// program ends, so the picture one program leaves stays while the next one starts.
+#include <fcntl.h>
+#include <linux/futex.h>
+#include <poll.h>
 #include <pthread.h>
+#include <signal.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -20,6 +28,7 @@
 
 #include "platform/frontend/frontend.h"
 #include "platform/frontend/sdl/frontend_settings.h"
+#include "platform/frontend/sdl/sdl_frontend.h"
 #include "platform/frontend/sdl/keyboard_input.h"
 #include "platform/frontend/sdl/screen_view.h"
 #include "platform/frontend/sdl/sdl_keys.h"
@@ -38,19 +47,20 @@ constexpr int MAX_START_SCALE = 4;             // the first window: up to 1280 x
 constexpr double START_SCREEN_SHARE = 0.85;    // of the desktop's usable area
 // The VGA's cursor changes state every 16 frames of its 70 Hz refresh.
 constexpr int64_t CURSOR_BLINK_HALF_NS = 16 * 1000000000ll / 70;
-constexpr int DEFAULT_REFRESH_HZ = 60;
+// A screen that changes without its program pausing (one that never sleeps, or the virtual
+// clock, which never does) is looked at this often; so is the window's frame watcher for its end.
+constexpr int64_t SCREEN_CHECK_NS = 100000000;
 constexpr int MAX_WAIT_MS = 100;
 // The last resort when the window has been closed and the creating program does not end (it
 // neither waits nor polls): after longer than a parent gives a child that does not stop, the
 // process ends from here. The other programs of the chain end at their next wait or poll.
 constexpr int64_t CREATOR_END_GRACE_NS = 5000000000ll;
 constexpr int FIRST_FRAME_WAIT_S = 10;
+constexpr int PROBE_WAIT_MS = 10000;
 
-// Whether OpenGL here draws on the CPU (a desktop without a graphics card, a virtual X server).
-// Its renderer would then rasterise every pass of the scaling pixel by pixel in software, at
-// several times the cost of SDL's own software renderer, which scales the picture straight into
-// the window's memory.
-bool opengl_draws_on_the_cpu() {
+// OpenGL's renderer name as SDL's OpenGL window gives it, on a display SDL has open: whether
+// its rasteriser works on the CPU.
+bool opengl_renderer_is_software() {
   SDL_Window* probe = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!probe) return false;
   bool software = false;
@@ -69,6 +79,40 @@ bool opengl_draws_on_the_cpu() {
   return software;
 }
 
+// Whether OpenGL here draws on the CPU (a desktop without a graphics card, a virtual X server).
+// Its renderer would then rasterise every pass of the scaling pixel by pixel in software, at
+// several times the cost of SDL's own software renderer, which scales the picture straight into
+// the window's memory. The question is put in a short-lived process of its own, before this one
+// opens the display: the libraries OpenGL loads to answer it (a whole compiler for a software
+// rasteriser) stay loaded where they were once loaded, and the window then draws without them.
+bool opengl_draws_on_the_cpu() {
+  int answer_pipe[2];
+  if (pipe2(answer_pipe, O_CLOEXEC) != 0) return false;
+  pid_t probe = fork();
+  if (probe == 0) {
+    // Only this thread goes on here, and only as far as the answer.
+    char answer = 'h';
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && opengl_renderer_is_software()) answer = 's';
+    [[maybe_unused]] ssize_t written = write(answer_pipe[1], &answer, 1);
+    _exit(0);
+  }
+  close(answer_pipe[1]);
+  char answer = 0;
+  if (probe > 0) {
+    pollfd ready{answer_pipe[0], POLLIN, 0};
+    int polled;
+    while ((polled = poll(&ready, 1, PROBE_WAIT_MS)) < 0 && errno == EINTR) {
+    }
+    if (polled <= 0) kill(probe, SIGKILL);  // a display that does not answer: no OpenGL either
+    while (polled > 0 && read(answer_pipe[0], &answer, 1) < 0 && errno == EINTR) {
+    }
+    while (waitpid(probe, nullptr, 0) < 0 && errno == EINTR) {
+    }
+  }
+  close(answer_pipe[0]);
+  return answer == 's';
+}
+
 class SdlFrontend final : public Frontend {
  public:
   ~SdlFrontend() override { stop(); }
@@ -84,6 +128,8 @@ class SdlFrontend final : public Frontend {
   void thread_main();
   bool open_window();
   void run();
+  void watch_frames();
+  void wake_window();
   void close_window(bool process_ending);
   void handle(const SDL_Event& e, int64_t now);
   void show_screen(int64_t now);
@@ -91,6 +137,7 @@ class SdlFrontend final : public Frontend {
   void request_quit(int64_t now);
 
   std::thread thread_;
+  std::thread frames_thread_;  // the frame watcher, started and joined by the window's thread
   std::mutex lock_;
   std::condition_variable changed_;
   Phase phase_ = Phase::OPENING;
@@ -105,13 +152,18 @@ class SdlFrontend final : public Frontend {
   audio::SoundCard card_;
   bool audio_up_ = false;
 
-  ScreenImage image_;
+  // The event the frame watcher wakes the window's thread with (SDL's number for it).
+  std::atomic<Uint32> frame_event_{static_cast<Uint32>(-1)};
+  bool frame_finished_ = false;  // a picture was finished since the screen was last looked at
+
+  ScreenImage image_;       // the picture in the window
+  ScreenImage next_image_;  // the screen drawn again, shown when it differs
   bool shown_any_ = false;
   uint32_t shown_seq_ = 0;
   bool shown_cursor_ = false;
+  int64_t next_blink_ns_ = INT64_MAX;  // text mode: the cursor's next change
   bool dirty_ = true;  // the window needs drawing even though the screen did not change
   bool fullscreen_ = false;
-  int64_t frame_ns_ = 1000000000ll / DEFAULT_REFRESH_HZ;
   int64_t quit_at_ns_ = -1;
 };
 
@@ -163,7 +215,21 @@ void SdlFrontend::stop() {
     std::lock_guard<std::mutex> guard(lock_);
     changed_.notify_all();
   }
+  wake_window();
   if (thread_.joinable()) thread_.join();
+}
+
+// The window's thread and its frame watcher look at once (at the end: they see stopping_).
+void SdlFrontend::wake_window() {
+  Uint32 type = frame_event_.load();
+  if (type != static_cast<Uint32>(-1)) {
+    SDL_Event e{};
+    e.type = type;
+    SDL_PushEvent(&e);
+  }
+  MachineState& m = *machine();
+  m.frames_done.fetch_add(1, std::memory_order_release);
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m.frames_done), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
 }
 
 void SdlFrontend::thread_main() {
@@ -186,6 +252,10 @@ void SdlFrontend::thread_main() {
 bool SdlFrontend::open_window() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // the machine handles the signals itself
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "1");
+  // A player's own choice of SDL's renderer stands; otherwise OpenGL only where it has a
+  // graphics card to draw with (asked before this process opens the display).
+  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  bool accelerate = (chosen && *chosen) || !opengl_draws_on_the_cpu();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "kvd: no window (%s): running without one\n", SDL_GetError());
     return false;
@@ -196,10 +266,6 @@ bool SdlFrontend::open_window() {
     double fit = std::min(usable.w * START_SCREEN_SHARE / 320, usable.h * START_SCREEN_SHARE / 240);
     scale = std::clamp(static_cast<int>(fit), 1, MAX_START_SCALE);
   }
-  // A player's own choice of SDL's renderer stands; otherwise OpenGL only where it has a
-  // graphics card to draw with.
-  const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  bool accelerate = (chosen && *chosen) || !opengl_draws_on_the_cpu();
   window_ = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 320 * scale, 240 * scale,
                              SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   // A software renderer draws into the window's own memory, which the X server is handed as it
@@ -215,8 +281,6 @@ bool SdlFrontend::open_window() {
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 240);
-  SDL_DisplayMode mode;
-  if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) frame_ns_ = 1000000000ll / mode.refresh_rate;
   view_ = std::make_unique<sdl::ScreenView>(renderer_, settings_.scale);
   kbd::Typematic typematic{static_cast<int64_t>(settings_.typematic_delay_ms * 1e6),
                            static_cast<int64_t>(1e9 / settings_.typematic_rate)};
@@ -253,11 +317,15 @@ void SdlFrontend::run() {
     audio_up_ = true;
     card_.open(m.speaker_ring, settings_.audio_buffer_ms, settings_.speaker_filter);
   }
-  int64_t next_frame = host_monotonic_ns();
+  Uint32 frame_event = SDL_RegisterEvents(1);
+  frame_event_.store(frame_event);
+  if (frame_event != static_cast<Uint32>(-1)) frames_thread_ = std::thread(&SdlFrontend::watch_frames, this);
+  bool first = true;
+  int64_t next_check = host_monotonic_ns();
   while (!stopping_.load()) {
     int64_t now = host_monotonic_ns();
     int64_t next_repeat = keyboard_->run_until(now);
-    int64_t deadline = std::min(next_frame, next_repeat);
+    int64_t deadline = std::min({next_check, next_blink_ns_, next_repeat});
     int wait_ms = static_cast<int>(std::clamp<int64_t>((deadline - now + 999999) / 1000000, 0, MAX_WAIT_MS));
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, wait_ms)) {
@@ -267,27 +335,52 @@ void SdlFrontend::run() {
     }
     now = host_monotonic_ns();
     keyboard_->run_until(now);
-    if (now >= next_frame) {
+    if (frame_finished_ || dirty_ || now >= next_check || now >= next_blink_ns_) {
+      frame_finished_ = false;
       show_screen(now);
-      next_frame = std::max(next_frame + frame_ns_, now);
-      if (!exit_steps_moved_.load()) {
-        // The first picture has loaded and started the graphics driver; its exit steps were
-        // registered after the machine's, so they would run first and tear the driver down
-        // under this thread. The machine's steps (which stop this thread) now go first.
-        machine_exit_steps_before_libraries();
-        std::lock_guard<std::mutex> guard(lock_);
-        exit_steps_moved_.store(true);
-        changed_.notify_all();
-      }
+      next_check = now + SCREEN_CHECK_NS;
+    }
+    if (first) {
+      first = false;
+      // The first picture has loaded and started the graphics driver; its exit steps were
+      // registered after the machine's, so they would run first and tear the driver down
+      // under this thread. The machine's steps (which stop this thread) now go first.
+      machine_exit_steps_before_libraries();
+      std::lock_guard<std::mutex> guard(lock_);
+      exit_steps_moved_.store(true);
+      changed_.notify_all();
     }
     if (quit_at_ns_ >= 0 && now - quit_at_ns_ > CREATOR_END_GRACE_NS) {
       std::fprintf(stderr, "kvd: the window was closed but the program did not end; ending it\n");
       std::_Exit(0);
     }
   }
+  if (frames_thread_.joinable()) frames_thread_.join();
+}
+
+// The frame watcher: each picture a program of the chain finishes (machine.h, frames_done)
+// wakes the window's thread through its event queue, whichever process the program runs in.
+void SdlFrontend::watch_frames() {
+  pthread_setname_np(pthread_self(), "kvd-frames");
+  MachineState& m = *machine();
+  uint32_t seen = m.frames_done.load(std::memory_order_acquire);
+  while (!stopping_.load()) {
+    struct timespec timeout {0, SCREEN_CHECK_NS};
+    syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m.frames_done), FUTEX_WAIT, seen, &timeout, nullptr, 0);
+    uint32_t done = m.frames_done.load(std::memory_order_acquire);
+    if (done == seen) continue;
+    seen = done;
+    SDL_Event e{};
+    e.type = frame_event_.load();
+    SDL_PushEvent(&e);
+  }
 }
 
 void SdlFrontend::handle(const SDL_Event& e, int64_t now) {
+  if (e.type == frame_event_.load()) {
+    frame_finished_ = true;
+    return;
+  }
   switch (e.type) {
     case SDL_QUIT:
       request_quit(now);
@@ -322,16 +415,23 @@ void SdlFrontend::handle(const SDL_Event& e, int64_t now) {
 }
 
 void SdlFrontend::show_screen(int64_t now) {
+  next_blink_ns_ = INT64_MAX;
   if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) return;
   const MachineState& m = *machine();
   // The sequence number is read before the screen: a change made while it is drawn is drawn
-  // again at the next frame.
+  // again when it is next looked at.
   uint32_t seq = m.video_seq.load(std::memory_order_acquire);
   bool text = !is_graphics_mode(m.video_mode);
   bool cursor = (now / CURSOR_BLINK_HALF_NS) % 2 == 0;
-  bool changed = !shown_any_ || seq != shown_seq_ || (text && cursor != shown_cursor_);
-  if (changed) {
-    render_screen(m, image_, cursor);
+  if (text) next_blink_ns_ = (now / CURSOR_BLINK_HALF_NS + 1) * CURSOR_BLINK_HALF_NS;
+  bool changed = false;
+  if (!shown_any_ || seq != shown_seq_ || (text && cursor != shown_cursor_)) {
+    render_screen(m, next_image_, cursor);
+    // Writes that leave the picture as it was (the same copy again) change the sequence number
+    // but not the picture, which is not presented a second time.
+    changed = !shown_any_ || next_image_.width != image_.width || next_image_.height != image_.height ||
+              next_image_.pixels != image_.pixels;
+    if (changed) std::swap(image_, next_image_);
     shown_any_ = true;
     shown_seq_ = seq;
     shown_cursor_ = cursor;
@@ -358,7 +458,7 @@ void SdlFrontend::request_quit(int64_t now) {
 
 }  // namespace
 
-std::unique_ptr<Frontend> make_sdl_frontend() {
+std::unique_ptr<Frontend> sdl::open_window() {
   auto frontend = std::make_unique<SdlFrontend>();
   if (!frontend->open()) return nullptr;
   return frontend;
