@@ -158,15 +158,6 @@ void ega_load_bios_registers() {
 
 void ega_clear_planes() { std::memset(ega().planes, 0, sizeof ega().planes); }
 
-uint8_t ega_pixel(const EgaState& e, int x, int y) {
-  const int offset = y * EGA_ROW_BYTES + x / 8;
-  const int bit = 7 - (x & 7);
-  uint8_t index = 0;
-  for (int p = 0; p < EGA_PLANES; ++p)
-    index |= static_cast<uint8_t>(((e.planes[p][offset] >> bit) & 1) << p);
-  return index;
-}
-
 EgaRegisterScope::EgaRegisterScope() : saved_(ega().registers) {}
 EgaRegisterScope::~EgaRegisterScope() { ega().registers = saved_; }
 

@@ -113,7 +113,13 @@ void ega_load_bios_registers();
 void ega_clear_planes();
 
 // The colour index (0..15) of pixel (x, y) of the screen, from the four planes.
-uint8_t ega_pixel(const EgaState& ega, int x, int y);
+inline uint8_t ega_pixel(const EgaState& ega, int x, int y) {
+  const int offset = y * EGA_ROW_BYTES + x / 8;
+  const int bit = 7 - (x & 7);
+  uint8_t index = 0;
+  for (int p = 0; p < EGA_PLANES; ++p) index |= ((ega.planes[p][offset] >> bit) & 1) << p;
+  return index;
+}
 
 // Saves the registers and latches and puts them back when it ends: the console draws through
 // the card without disturbing the settings of the program that prints.
