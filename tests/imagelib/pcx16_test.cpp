@@ -180,10 +180,10 @@ const BadPcx16 BAD_PCX16[] = {
        b[10] = 0xFF;
        b[11] = 0xFF;
      }},
-    {"rows cut short by a run", [](auto& b) { b.resize(b.size() - 2); }},
+    {"rows cut short by a run", [](auto& b) { b.erase(b.end() - 2, b.end()); }},
     {"a run's value cut off",
      [](auto& b) {
-       b.resize(b.size() - 1);
+       b.pop_back();
        b.back() = 0xC2;
      }},
     {"more rows than the data could hold",
@@ -191,7 +191,7 @@ const BadPcx16 BAD_PCX16[] = {
        b[10] = 0x00;
        b[11] = 0x7F;
      }},
-    {"shorter than a header", [](auto& b) { b.resize(il::IMAGE_HEADER_SIZE - 1); }},
+    {"shorter than a header", [](auto& b) { b.erase(b.begin() + il::IMAGE_HEADER_SIZE - 1, b.end()); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Pcx16DecoderRefuses, testing::ValuesIn(BAD_PCX16));
