@@ -9,6 +9,7 @@
 #include "format/pcx16.h"
 #include "platform/dos/diagnostics.h"
 #include "platform/dos/files.h"
+#include "platform/kit/kit_internal.h"
 #include "platform/kit4/kit4.h"
 #include "platform/kit4/kit4_internal.h"
 
@@ -23,43 +24,12 @@ constexpr uint8_t LEFTMOST_BIT = 0x80;
 
 namespace detail {
 
-const imagelib::LibraryOpener& library_opener() {
-  static const imagelib::LibraryOpener open = [](const char* library) {
-    return dos::open_stream(library, "rb");
-  };
-  return open;
-}
+const imagelib::LibraryOpener& library_opener() { return kit::detail::library_opener(); }
 
 int16_t said_result(int16_t result, const char* library, const char* image, const char* part) {
-  if (result == imagelib::KIT_OK) return result;
-  std::string what;
-  switch (result) {
-    case imagelib::KIT_CANNOT_OPEN:
-      what = "the library cannot be opened";
-      break;
-    case imagelib::KIT_SHORT_READ:
-      what = std::string(part) + " past the end of the library";
-      break;
-    case imagelib::KIT_NOT_PCX:
-      what = "not a PCX picture";
-      break;
-    case imagelib::KIT_BAD_LIBRARY:
-      what = "not a picture library";
-      break;
-    case imagelib::KIT_NOT_FOUND:
-      what = "not in the library";
-      break;
-    case KIT_NO_MEMORY:
-      what = "no room for it in memory";
-      break;
-    case KIT_NOT_PLANAR:
-      what = "not a 16-colour picture";
-      break;
-    default:
-      what = "cannot be read (result " + std::to_string(result) + ")";
-      break;
-  }
-  dos::report_data_problem(library, image, what.c_str());
+  // The one result of this kit's own; the rest are said as the 256-colour kit says them.
+  if (result != KIT_NOT_PLANAR) return kit::detail::said_result(result, library, image, part);
+  dos::report_data_problem(library, image, "not a 16-colour picture");
   return result;
 }
 
