@@ -69,8 +69,13 @@ int spawn_wait(const char* file, const std::vector<const char*>& argv) {
   for (size_t i = 1; i < argv.size(); ++i) args.push_back(const_cast<char*>(argv[i]));
   args.push_back(nullptr);
   pid_t pid = 0;
-  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) return not_started();
+  // The start is logged before the child runs: on the virtual clock the child moves the shared
+  // machine time on from its first instant, however soon the parent is scheduled again.
   pc::capture_program_started(listed, listed_args);
+  if (posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ) != 0) {
+    pc::capture_program_not_started(listed);
+    return -1;
+  }
   // Wait for the child; once the chain is ending, give it a moment to end by itself. The next
   // program starts as soon as the child has ended: the wait wakes on its end.
   pc::MachineState& m = *pc::machine();
