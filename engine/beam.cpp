@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
@@ -14,13 +15,13 @@ namespace {
 // The play window restored from the background buffer.
 void restore_window() {
   const blit::Viewport& v = level().viewport;
-  blit::copy_image_rect(level().background_buffer, v.left, v.top, v.left, v.top, v.right,
-                        v.bottom, blit::WORK_WIDTH);
+  draw::opaque(level().background_buffer, v.left, v.top, v.left, v.top, v.right, v.bottom,
+               blit::WORK_WIDTH);
 }
 
 void present_window() {
   const blit::Viewport& v = level().viewport;
-  blit::present_rect(v.left, v.top, v.left, v.top, v.right, static_cast<int16_t>(v.bottom - 1));
+  draw::present(v.left, v.top, v.left, v.top, v.right, static_cast<int16_t>(v.bottom - 1));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/progress_record.h"
 #include "common/services.h"
 #include "engine/beam.h"
@@ -39,8 +40,8 @@ int16_t play_player_pose_frames(int16_t pose, int16_t count) {
     p.pose = pose;
     p.y = static_cast<int16_t>(l.viewport.bottom - 2 - pose_height(pose));
     draw_set_image(l.player_set, pose, p.x, p.y, p.facing);
-    blit::present_rect(l.viewport.left, l.viewport.top, l.viewport.left, l.viewport.top,
-                       l.viewport.right, static_cast<int16_t>(l.viewport.bottom - 1));
+    draw::present(l.viewport.left, l.viewport.top, l.viewport.left, l.viewport.top,
+                  l.viewport.right, static_cast<int16_t>(l.viewport.bottom - 1));
     svc::flush_keyboard();
   }
   return 0;

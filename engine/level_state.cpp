@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/drawing.h"
 #include "common/services.h"
 
 namespace engine {
@@ -39,6 +40,6 @@ blit::GroundLineInputs ground_line_inputs() {
           l.background_objects[1].y, l.background_objects[3].y, l.background_set.height[3]};
 }
 
-void draw_background() { blit::draw_background(ground_line_inputs()); }
+void draw_background() { draw::background(ground_line_inputs()); }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/player_drawing.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "engine/level_state.h"
 #include "engine/sprites.h"
 
@@ -15,7 +16,7 @@ void draw_player_sprite() {
 
 void present_play_window() {
   const blit::Viewport& v = level().viewport;
-  blit::present_rect(v.left, v.top, v.left, v.top, v.right, static_cast<int16_t>(v.bottom - 1));
+  draw::present(v.left, v.top, v.left, v.top, v.right, static_cast<int16_t>(v.bottom - 1));
 }
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/sprites.h"
 
-#include "common/blitter.h"
+#include "common/drawing.h"
 
 namespace engine {
 
 void draw_keyed(const uint8_t* image, int16_t width, int16_t height, int16_t x, int16_t y,
                 int16_t direction) {
   if (image == nullptr || width <= 0 || height <= 0) return;
-  blit::draw_clipped(image, width, height, x, y, width, 1, direction);
+  draw::sprite(image, width, height, x, y, width, 1, direction);
 }
 
 }  // namespace engine

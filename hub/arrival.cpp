@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/services.h"
 #include "common/sound_driver.h"
 #include "hub/hub_main.h"
@@ -61,9 +62,9 @@ void play_planet_approach() {
     // Each image but the nearest holds for ten frames; the nearest comes once.
     const HubImage& img = h.planet_images[h.approach_step / FRAMES_PER_PLANET_IMAGE];
     if (img.buffer)
-      blit::draw_unclipped(img.buffer, centred_span(img.width), centred_span(img.height),
-                           PLANET_CENTRE_X - img.width / 2, PLANET_CENTRE_Y - img.height / 2,
-                           img.width, 1, 1);
+      draw::sprite_unclipped(img.buffer, centred_span(img.width), centred_span(img.height),
+                             PLANET_CENTRE_X - img.width / 2, PLANET_CENTRE_Y - img.height / 2,
+                             img.width, 1, 1);
     present_view();
     ++h.approach_step;
   } while (h.approach_step <= last);

@@ -1,6 +1,7 @@
 #include "hub/hazards.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_main.h"
@@ -18,8 +19,8 @@ constexpr int16_t SWOOP_CLIMB = 20;
 
 void draw_centred(const HubImage& img, int16_t x, int16_t y, int16_t direction) {
   if (!img.buffer) return;
-  blit::draw_clipped(img.buffer, centred_span(img.width), centred_span(img.height),
-                     x - img.width / 2, y - img.height / 2, img.width, 1, direction);
+  draw::sprite(img.buffer, centred_span(img.width), centred_span(img.height), x - img.width / 2,
+               y - img.height / 2, img.width, 1, direction);
 }
 
 // The shot, the picture or the explosion of one slot.
@@ -199,11 +200,11 @@ void animate_laser_bolts() {
   }
   if (!h.fire_flag) return;
   if (h.bolt_left)
-    blit::draw_clipped(h.bolt_left, BOLT_WIDTH, BOLT_HEIGHT, h.left_bolt_x, h.left_bolt_y,
-                       BOLT_STRIDE, 1, 1);
+    draw::sprite(h.bolt_left, BOLT_WIDTH, BOLT_HEIGHT, h.left_bolt_x, h.left_bolt_y, BOLT_STRIDE, 1,
+                 1);
   if (h.bolt_right)
-    blit::draw_clipped(h.bolt_right, BOLT_WIDTH, BOLT_HEIGHT, h.right_bolt_x, h.right_bolt_y,
-                       BOLT_STRIDE, 1, 1);
+    draw::sprite(h.bolt_right, BOLT_WIDTH, BOLT_HEIGHT, h.right_bolt_x, h.right_bolt_y, BOLT_STRIDE,
+                 1, 1);
 }
 
 }  // namespace hub

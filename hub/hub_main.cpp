@@ -1,6 +1,7 @@
 #include "hub/hub_main.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/library_names.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
@@ -36,8 +37,8 @@ void draw_sights() {
   HubState& h = hub();
   if (!h.sights) return;
   // Not keyed, not clipped, and its last row is left out.
-  blit::draw_unclipped(h.sights, SIGHTS_WIDTH, SIGHTS_HEIGHT - 1, h.aim_x - SIGHTS_LEFT_OF_AIM,
-                       h.aim_y - SIGHTS_ABOVE_AIM, SIGHTS_STRIDE, 0, 1);
+  draw::sprite_unclipped(h.sights, SIGHTS_WIDTH, SIGHTS_HEIGHT - 1, h.aim_x - SIGHTS_LEFT_OF_AIM,
+                         h.aim_y - SIGHTS_ABOVE_AIM, SIGHTS_STRIDE, 0, 1);
 }
 
 void arrive() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/drawing.h"
 #include "format/pcx_codec.h"
 #include "platform/kit/kit.h"
 
@@ -92,6 +93,6 @@ void free_fixed_image(uint8_t*& buffer) {
   buffer = nullptr;
 }
 
-void present_view() { blit::present_rect(0, VIEW_TOP, 0, VIEW_TOP, 319, VIEW_BOTTOM); }
+void present_view() { draw::present(0, VIEW_TOP, 0, VIEW_TOP, 319, VIEW_BOTTOM); }
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #include "hub/hyperspace.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
@@ -37,8 +38,8 @@ void draw_hole_frame() {
   HubState& h = hub();
   const HubImage& img = h.hole_images[h.hyperspace_frame];
   if (img.buffer)
-    blit::draw_clipped(img.buffer, centred_span(img.width) - 2, centred_span(img.height) - 1,
-                       h.aim_x - img.width / 2, h.aim_y - img.height / 2, img.width, 0, 1);
+    draw::sprite(img.buffer, centred_span(img.width) - 2, centred_span(img.height) - 1,
+                 h.aim_x - img.width / 2, h.aim_y - img.height / 2, img.width, 0, 1);
   present_view();
 }
 

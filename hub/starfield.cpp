@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
@@ -131,8 +132,8 @@ void update_starfield() {
       spawn_passing_star(s);
     const HubImage& img = h.star_images[h.star_size[s]];
     if (!img.buffer) continue;
-    blit::draw_unclipped(img.buffer, img.width, img.height, h.star_x[s], h.star_y[s], img.width, 0,
-                         1);
+    draw::sprite_unclipped(img.buffer, img.width, img.height, h.star_x[s], h.star_y[s], img.width,
+                           0, 1);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/library_names.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
@@ -82,8 +83,8 @@ void load_buffer(uint8_t*& buffer, const char* library, const char* image) {
 void compose_frame(const uint8_t* sprite, int16_t x, int16_t y, int16_t width, int16_t height,
                    int16_t stride, uint8_t keyed) {
   if (state.title_buffer)
-    blit::copy_image_rect(state.title_buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, blit::WORK_WIDTH);
-  if (sprite) blit::draw_clipped(sprite, width, height, x, y, stride, keyed, 1);
+    draw::opaque(state.title_buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, blit::WORK_WIDTH);
+  if (sprite) draw::sprite(sprite, width, height, x, y, stride, keyed, 1);
   show_full_screen(state.blitter.work_buffer);
 }
 
@@ -94,8 +95,8 @@ void slide_logo_in() {
   }
   // The logo stays: drawn into the title picture itself.
   if (state.logo_buffer && state.title_buffer)
-    blit::draw_sprite({state.title_buffer, blit::WORK_WIDTH}, state.logo_buffer, LOGO_WIDTH,
-                      LOGO_HEIGHT, LOGO_REST_X, LOGO_Y, LOGO_STRIDE, 0, 1, 1, blit::Clip::TO_WINDOW);
+    draw::into_picture({state.title_buffer, blit::WORK_WIDTH}, state.logo_buffer, LOGO_WIDTH,
+                       LOGO_HEIGHT, LOGO_REST_X, LOGO_Y, LOGO_STRIDE, 1, 1, blit::Clip::TO_WINDOW);
 }
 
 void raise_presents() {

@@ -6,6 +6,7 @@
 #include "engine/variants/scenery_doors.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "common/services.h"
 #include "engine/player_movement.h"
 #include "engine/scenery_passes.h"
@@ -42,8 +43,8 @@ void door_picture_into_canvas(int16_t n, int16_t x1, int16_t y1, int16_t x2, int
   const ImageSet<MAX_DOOR_IMAGES>& set = doors_set();
   uint8_t* canvas = set.image[DOOR_CANVAS];
   if (canvas == nullptr || set.image[n] == nullptr || set.width[n] <= 0) return;
-  blit::draw_sprite({canvas, canvas_width()}, set.image[n], x2 - x1, y2 - y1, x1, y1, set.width[n],
-                    0, UNKEYED, DRAWN_AS_STORED, blit::Clip::NONE);
+  draw::into_picture({canvas, canvas_width()}, set.image[n], x2 - x1, y2 - y1, x1, y1, set.width[n],
+                     UNKEYED, DRAWN_AS_STORED, blit::Clip::NONE);
 }
 
 // The panel with its left edge at canvas column `edge`, cut off at the doorway's right side.
@@ -67,8 +68,8 @@ void player_into_canvas() {
   const uint8_t* picture = l.player_set.image[pose];
   const int16_t w = pose_width(pose), h = pose_height(pose);
   if (picture == nullptr || w <= 0 || h <= 0) return;
-  blit::draw_sprite({canvas, canvas_width()}, picture, w, h, DOOR_PLAYER_LEFT, DOOR_PLAYER_FEET - h,
-                    w, 0, KEYED, l.player.facing, blit::Clip::NONE);
+  draw::into_picture({canvas, canvas_width()}, picture, w, h, DOOR_PLAYER_LEFT,
+                     DOOR_PLAYER_FEET - h, w, KEYED, l.player.facing, blit::Clip::NONE);
 }
 
 void play_door_sound_if_idle() { svc::play_sample_if_idle(sample_named(DOOR_SAMPLE)); }
@@ -101,8 +102,8 @@ void draw_door(const Door& d) {
                                                                         : nullptr;
   if (picture == nullptr || w <= 0 || h <= 0) return;
   const int16_t half = static_cast<int16_t>(w / 2);
-  blit::draw_clipped(picture, 2 * half + DOOR_RIGHT_BOUND_SLACK_PX, h, d.x - half, d.y, w, KEYED,
-                     DRAWN_AS_STORED);
+  draw::sprite(picture, 2 * half + DOOR_RIGHT_BOUND_SLACK_PX, h, d.x - half, d.y, w, KEYED,
+               DRAWN_AS_STORED);
 }
 
 void play_door_entry(int16_t n) {
@@ -142,7 +143,7 @@ void play_door_entry(int16_t n) {
     backdrop_into_canvas();
     panel_into_canvas(static_cast<int16_t>(DOORWAY_RIGHT - PANEL_STEP_PX * step));
     draw_door(d);
-    blit::present_rect(v.left, v.top, v.left, v.top, v.right, v.bottom);
+    draw::present(v.left, v.top, v.left, v.top, v.right, v.bottom);
   }
   // 8. The door stays shut a moment and its sound plays out; the stage ends through door n.
   svc::flush_keyboard();

@@ -9,6 +9,7 @@
 // the picture's first column at x, the wrap piece from its right end over left .. x. So a strip
 // loops with a period of w - 2 and its last two columns repeat its first two.
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "engine/level_state.h"
 #include "engine/scenery_passes.h"
 #include "engine/world_operations.h"
@@ -64,19 +65,17 @@ void draw_strip(const BackgroundObject& b) {
   const int16_t bottom = static_cast<int16_t>(b.y + h - 1);
   if (keyed_strips()) {
     // The keyed blit's bottom row is exclusive: the picture's last row is never drawn.
-    blit::draw_clipped(pic, v.right + KEYED_RIGHT_REACH_PX - b.x, h - 1, b.x, b.y, w, 1,
-                       NOT_MIRRORED);
+    draw::sprite(pic, v.right + KEYED_RIGHT_REACH_PX - b.x, h - 1, b.x, b.y, w, 1, NOT_MIRRORED);
     if (b.x > v.left) {
       const int16_t end = static_cast<int16_t>(b.x + KEYED_OVERLAP_PX);
-      blit::draw_sprite({l.work_buffer, blit::WORK_WIDTH}, pic, end - v.left, h - 1, v.left, b.y,
-                        w, w - (end - v.left), 1, NOT_MIRRORED, blit::Clip::TO_WINDOW);
+      draw::sprite_from_column(pic, end - v.left, h - 1, v.left, b.y, w, w - (end - v.left), 1,
+                               NOT_MIRRORED);
     }
   } else {
-    blit::copy_image_rect(pic, 0, 0, b.x, b.y, v.right, bottom, w);
+    draw::opaque(pic, 0, 0, b.x, b.y, v.right, bottom, w);
     if (b.x > v.left) {
-      blit::copy_image_rect(pic, static_cast<int16_t>(w - (b.x - v.left) - OPAQUE_WRAP_GAP_PX), 0,
-                            v.left, b.y, static_cast<int16_t>(b.x - OPAQUE_WRAP_GAP_PX), bottom,
-                            w);
+      draw::opaque(pic, static_cast<int16_t>(w - (b.x - v.left) - OPAQUE_WRAP_GAP_PX), 0, v.left,
+                   b.y, static_cast<int16_t>(b.x - OPAQUE_WRAP_GAP_PX), bottom, w);
     }
   }
 }

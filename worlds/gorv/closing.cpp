@@ -4,6 +4,7 @@
 // goes back to text mode. No beam-out, and the samples stay loaded: the long rest outlasts
 // any of them.
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "engine/image_sets.h"
 #include "engine/level_end.h"
 #include "engine/level_main.h"
@@ -35,13 +36,13 @@ void draw_closing_frame(int16_t k) {
   engine::draw_background();
   const int16_t hw = s.width[HATCH_PICTURE], hh = s.height[HATCH_PICTURE];
   if (s.image[HATCH_PICTURE] != nullptr && hw > 0 && hh > 0) {
-    blit::copy_image_rect(s.image[HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y,
-                          static_cast<int16_t>(hw - 4), static_cast<int16_t>(hh + HATCH_Y - 1), hw);
+    draw::opaque(s.image[HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y, static_cast<int16_t>(hw - 4),
+                 static_cast<int16_t>(hh + HATCH_Y - 1), hw);
   }
   draw_open_roof();
   const int16_t w = s.width[k], h = s.height[k];
   if (s.image[k] != nullptr && w > 0 && h > 0) {
-    blit::draw_unclipped(s.image[k], w, h - 1, SCENE_LEFT, v.bottom - h, w, 1, 2);
+    draw::sprite_unclipped(s.image[k], w, h - 1, SCENE_LEFT, v.bottom - h, w, 1, 2);
   }
   engine::draw_player_and_present();
 }

@@ -19,6 +19,7 @@
 #include "worlds/gorv/objects.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
@@ -316,9 +317,8 @@ void draw_open_roof() {
   const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = l.scenery_set;
   const int16_t w = s.width[ROOF_PICTURE], h = s.height[ROOF_PICTURE];
   if (s.image[ROOF_PICTURE] == nullptr || w <= 0 || h <= 0) return;
-  blit::copy_image_rect(s.image[ROOF_PICTURE], 0, 0, ROOF_X, ROOF_Y,
-                        static_cast<int16_t>(w + ROOF_X - 2), static_cast<int16_t>(h + ROOF_Y - 1),
-                        w);
+  draw::opaque(s.image[ROOF_PICTURE], 0, 0, ROOF_X, ROOF_Y, static_cast<int16_t>(w + ROOF_X - 2),
+               static_cast<int16_t>(h + ROOF_Y - 1), w);
 }
 
 void update_object(int16_t slot) {

@@ -8,6 +8,7 @@
 #include "worlds/kethmor/scenery.h"
 
 #include "common/blitter.h"
+#include "common/drawing.h"
 #include "engine/level_state.h"
 #include "engine/scenery_passes.h"
 #include "engine/sprites.h"
@@ -42,7 +43,7 @@ void update_strip(engine::BackgroundObject& b, int16_t i) {
   const uint8_t* image = l.background_set.image[b.image];
   const int16_t bottom = static_cast<int16_t>(b.y + h - 1);
   // 4. The main piece, opaque, cut at the window's right edge.
-  blit::copy_image_rect(image, 0, 0, b.x, b.y, v.right, bottom, w);
+  draw::opaque(image, 0, 0, b.x, b.y, v.right, bottom, w);
   // 5. The wrap piece: the picture's right end from the window's left edge up to the main
   // piece. Its rows run a few bytes past the picture's row into the start of the next (the
   // strips' first columns are drawn to hide it). A strip narrower than the span it must fill
@@ -51,7 +52,7 @@ void update_strip(engine::BackgroundObject& b, int16_t i) {
     int16_t source_x = static_cast<int16_t>(w - (b.x - v.left));
     if (source_x < 0) source_x = 0;
     const auto wrap_right = static_cast<int16_t>(b.x + 2);
-    blit::copy_image_rect(image, source_x, 0, v.left, b.y, wrap_right, bottom, w);
+    draw::opaque(image, source_x, 0, v.left, b.y, wrap_right, bottom, w);
   }
 }
 
