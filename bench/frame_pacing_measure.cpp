@@ -88,17 +88,6 @@ pid_t start_program(const std::string& game_dir, const std::string& file, const 
   return pid;
 }
 
-void end_program(pid_t pid, xtest::Client& x, Window window) {
-  if (window) x.close_window(window);  // as a player closes it: the chain ends at its next wait
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
 long resident_kb(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -293,7 +282,7 @@ int main(int argc, char** argv) {
   Window window = x.wait_for_window("kvd", 15);
   if (window == 0) {
     std::fprintf(stderr, "no window titled kvd\n");
-    end_program(demo, x, 0);
+    x.end_by_closing(demo, 0);
     return 2;
   }
   std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_S));
@@ -302,7 +291,7 @@ int main(int argc, char** argv) {
   const int64_t to = now_ns();
   const long rss_kb = resident_kb(demo);
   bool lasted = waitpid(demo, nullptr, WNOHANG) == 0;
-  end_program(demo, x, lasted ? window : 0);
+  x.end_by_closing(demo, lasted ? window : 0);
   if (!lasted) {
     std::fprintf(stderr, "the demo ended before the measurement did\n");
     return 2;
@@ -336,7 +325,7 @@ int main(int argc, char** argv) {
     if (ended >= SPAWNS_WANTED) break;
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
   }
-  end_program(show, x, window);
+  x.end_by_closing(show, window);
   std::printf("the demo show (demoloop) in the window on the virtual clock:\n");
   std::map<int, Spawn> spawns;
   read_log(spawn_log, &spawns);

@@ -144,17 +144,6 @@ pid_t start_demo(const std::string& game_dir, const std::string& display) {
 
 bool running(pid_t pid) { return waitpid(pid, nullptr, WNOHANG) == 0; }
 
-void end_demo(pid_t pid, xtest::Client& x, Window window) {
-  x.close_window(window);  // as a player closes it: the program ends at its next frame
-  auto deadline = Clock::now() + std::chrono::seconds(10);
-  while (Clock::now() < deadline) {
-    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  kill(pid, SIGKILL);
-  waitpid(pid, nullptr, 0);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -191,7 +180,7 @@ int main(int argc, char** argv) {
   std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_S));
   if (!x.screenshot(window, shot) || shot.width != WINDOW_W || shot.height != WINDOW_H) {
     std::fprintf(stderr, "the window is %d x %d, not %d x %d\n", shot.width, shot.height, WINDOW_W, WINDOW_H);
-    end_demo(demo, x, window);
+    x.end_by_closing(demo, window);
     return 2;
   }
 
@@ -207,10 +196,10 @@ int main(int argc, char** argv) {
   bool lasted = running(demo);
   if (!lasted || cpu0 < 0 || cpu1 < 0) {
     std::fprintf(stderr, "the demo ended before the measurement did\n");
-    if (lasted) end_demo(demo, x, window);
+    if (lasted) x.end_by_closing(demo, window);
     return 2;
   }
-  end_demo(demo, x, window);
+  x.end_by_closing(demo, window);
 
   const char* scale = std::getenv("KVD_SCALE");
   const char* renderer = std::getenv("SDL_RENDER_DRIVER");

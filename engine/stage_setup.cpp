@@ -67,14 +67,6 @@ void show_stage_without_border(const char* library, const char* image) {
   create_stage_buffers();
 }
 
-void start_in_one_room() {
-  LevelState& l = level();
-  l.player.x = ONE_ROOM_START_X;
-  l.player.y = ONE_ROOM_START_Y;
-  l.rooms = ONE_ROOM;
-  l.player.jump_height = ONE_ROOM_JUMP_HEIGHT;
-}
-
 void set_stage_sets(const StageSets& s) {
   StageConfig& c = level().config;
   c.landscape_library = s.landscape_library;

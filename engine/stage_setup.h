@@ -1,8 +1,8 @@
-// The skeleton every world's stage runner follows, in pieces: the object rows cleared and
-// filled, the scenery surfaces, the screen border, the work and background buffers loaded with
-// the stage's landscape, and the run of one stage (its images, the beam-in, the stage loop, the
-// beam-out and the record written). A runner writes the stage's configuration, player start,
-// room grid and window into the level tables itself and calls these in the skeleton's order.
+// The pieces a stage is set up and run with: the object rows cleared and filled, the scenery
+// surfaces, the screen border, the work and background buffers loaded with the stage's
+// landscape, and the run of one stage (its images, the beam-in, the stage loop, the beam-out and
+// the record written). A stage's table (engine/stage_table.h) is written with these; a world
+// whose stage does something no table says calls them itself.
 #pragma once
 
 #include <cstdint>
@@ -78,10 +78,6 @@ void show_stage_in_border(const char* palette_library, const char* palette_image
 // A stage without a border (a boss's room): its picture's palette, the picture itself on the
 // screen, and the buffers loaded with the stage's background.
 void show_stage_without_border(const char* library, const char* image);
-
-// The hero's start in a stage of one room with no goal (the boss rooms): at (135, 100),
-// jumping 6 steps high.
-void start_in_one_room();
 
 // A stage run in its pieces, for a world whose stages order them otherwise:
 // the stage's images loaded and the hero beamed in;

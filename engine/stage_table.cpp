@@ -14,6 +14,9 @@ void set_door_row(int16_t n, int16_t room_column, int16_t room_row) {
   d.room_row = room_row;
 }
 
+namespace {
+
+// The goal room's column and row for the difficulty (the random column drawn here).
 RoomGrid with_goal(RoomGrid rooms, const GoalRoom& goal, int16_t difficulty) {
   rooms.goal_column = goal.random_column
                           ? static_cast<int16_t>(random_upto(rooms.last_column - 1) + 1)
@@ -21,8 +24,6 @@ RoomGrid with_goal(RoomGrid rooms, const GoalRoom& goal, int16_t difficulty) {
   rooms.goal_row = static_cast<int16_t>(goal.row + goal.row_step * difficulty);
   return rooms;
 }
-
-namespace {
 
 void set_object_rows(const ObjectRow& row) {
   LevelState& l = level();

@@ -141,8 +141,6 @@ struct StageTable {
   StageScreen screen = StageScreen::IN_BORDER;
 };
 
-// The goal room's column and row for the difficulty (the random column drawn here).
-RoomGrid with_goal(RoomGrid rooms, const GoalRoom& goal, int16_t difficulty);
 
 // Writes the stage's table into the level: its sets, the image extension and the bars' segment,
 // the floor and the ground line, the start, rooms and doors, the window, the entry ranges and

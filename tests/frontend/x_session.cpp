@@ -195,6 +195,17 @@ void Client::type_chord(const std::vector<KeySym>& keys) {
   for (auto it = keys.rbegin(); it != keys.rend(); ++it) press(*it, false);
 }
 
+void Client::end_by_closing(pid_t pid, Window w, double timeout_s) {
+  if (w) close_window(w);  // the chain ends at its next wait
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_s);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (waitpid(pid, nullptr, WNOHANG) == pid) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+}
+
 void Client::close_window(Window w) {
   XEvent e{};
   e.xclient.type = ClientMessage;

@@ -58,6 +58,9 @@ class Client {
   void press(KeySym key, bool down);
   // The window manager's close button.
   void close_window(Window w);
+  // A program ended as a player ends it: its window closed (none: 0), the program waited for,
+  // and killed if it has not ended after `timeout_s`.
+  void end_by_closing(pid_t pid, Window w, double timeout_s = 10);
 
  private:
   _XDisplay* display_ = nullptr;
