@@ -62,12 +62,12 @@ void run_game_loop() {
       // record too, and starting it again would end the same way.
       break;
     }
-    // A code that names no program (0, negative, 19..98 from a damaged or foreign save) would
-    // be read again and again, and a program file that cannot be started would fail again at
-    // once: both end the game as 99 does.
     const chain::ChainStep* step = chain::chain_step(state.record.stage_code);
     last_program = step ? step->program : nullptr;
     marked = dos::mark_unwritten(game::PROGRESS_FILE);
+    // A code that names no program (0, negative, 19..98 from a damaged or foreign save) would
+    // be read again and again, and a program file that cannot be started would fail again at
+    // once: both end the game as 99 does.
     started = run_chain_step();
   } while (started && state.record.stage_code < game::STAGE_QUIT);
   dos::run_command(game::DELETE_PROGRESS_COMMAND);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr size_t NAME_CHARS = 8;
 constexpr size_t EXTENSION_CHARS = 3;
+constexpr time_t DOS_EPOCH = 315532800;  // 1980-01-01 00:00:00 UTC, the first instant DOS knows
 
 // The names DOS gives its character devices; a file of one of these names cannot exist.
 constexpr const char* DEVICE_NAMES[] = {"con",  "nul",  "prn",  "aux",  "clock$", "com1",
@@ -219,10 +220,6 @@ bool replace_file(const char* name, const void* data, size_t size) {
   }
   return ok;
 }
-
-namespace {
-constexpr time_t DOS_EPOCH = 315532800;  // 1980-01-01 00:00:00 UTC
-}  // namespace
 
 bool mark_unwritten(const char* name) {
   std::string host;
