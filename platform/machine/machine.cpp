@@ -161,13 +161,15 @@ std::vector<std::string> own_command_line() {
 // video writes are paced, so a frame's copy to the screen ends in such a pause). The window is
 // woken to show it, if the screen has changed since this program's last finished picture.
 void picture_finished(MachineState& m) {
-  if (m.video_kind != VideoKind::SDL || g_depth != m.chain_depth.load(std::memory_order_relaxed) - 1) return;
+  const bool running = g_depth == m.chain_depth.load(std::memory_order_relaxed) - 1;
+  if (m.video_kind != VideoKind::SDL || !running) return;
   const uint32_t seq = m.video_seq.load(std::memory_order_acquire);
   if (g_finished_any && seq == g_finished_seq) return;
   g_finished_any = true;
   g_finished_seq = seq;
   m.frames_done.fetch_add(1, std::memory_order_release);
-  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m.frames_done), FUTEX_WAKE, INT32_MAX, nullptr, nullptr, 0);
+  syscall(SYS_futex, reinterpret_cast<uint32_t*>(&m.frames_done), FUTEX_WAKE, INT32_MAX, nullptr,
+          nullptr, 0);
 }
 
 std::string g_own_file;
@@ -202,11 +204,8 @@ void on_terminate_signal(int signal_number) {
   machine_request_quit(128 + signal_number);
 }
 
-// A program of the chain ends with the program that started it, however that one ends
-// (SIGKILL included): the chain never plays on without the program that owns the window. One
-// whose parent is already gone when it starts ends at once.
+// Whether the process is gone, or a zombie waiting for its own parent to collect its status.
 bool process_has_ended(pid_t pid) {
-  // Gone, or a zombie waiting for its own parent to collect its status.
   std::FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r");
   if (!f) return true;
   char line[512] = {};
@@ -216,6 +215,9 @@ bool process_has_ended(pid_t pid) {
   return n == 0 || !close || close[1] != ' ' || close[2] == 'Z' || close[2] == 'X';
 }
 
+// A program of the chain ends with the program that started it, however that one ends
+// (SIGKILL included): the chain never plays on without the program that owns the window. One
+// whose parent is already gone when it starts ends at once.
 void end_with_parent(const MachineState& m) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   const pid_t parent = g_depth >= 1 && g_depth <= 32 ? m.chain_pids[g_depth - 1] : 0;
