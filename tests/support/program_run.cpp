@@ -5,7 +5,7 @@
 namespace testkit {
 
 ProgramRun::ProgramRun(std::string program) : program_(std::move(program)) {
-  copy_game(dir_.path());
+  copy_game(dir_.path(), game_directory_of(program_));
 }
 
 void ProgramRun::write_record(const game::ProgressRecord& r, const char* name) {

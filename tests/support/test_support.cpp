@@ -113,8 +113,19 @@ void copy_from_game(const std::string& name, const std::string& directory) {
   fs::copy_file(fs::path(KVD_GAME_DIR) / name, fs::path(directory) / name, fs::copy_options::overwrite_existing);
 }
 
-void copy_game(const std::string& directory) {
-  for (const fs::directory_entry& e : fs::directory_iterator(KVD_GAME_DIR)) {
+std::string game_directory_of(const std::string& program) {
+  const bool ega = program.size() > 4 && program.compare(program.size() - 4, 4, ".ega") == 0;
+  return ega ? KVD_GAME_EGA_DIR : KVD_GAME_DIR;
+}
+
+EditionScope::EditionScope(game::Edition edition) : before_(game::program_edition) {
+  game::program_edition = edition;
+}
+
+EditionScope::~EditionScope() { game::program_edition = before_; }
+
+void copy_game(const std::string& directory, const std::string& game_directory) {
+  for (const fs::directory_entry& e : fs::directory_iterator(game_directory)) {
     if (!e.is_regular_file()) continue;
     const fs::path to = fs::path(directory) / e.path().filename();
     fs::remove(to);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
+
 namespace testkit {
 
 // A fresh directory under the system's temporary directory, removed by the destructor.
@@ -52,9 +54,25 @@ RunResult run_program(const std::string& program, const RunOptions& options);
 
 // Copy a file of the built game directory (KVD_GAME_DIR) into another directory.
 void copy_from_game(const std::string& name, const std::string& directory);
-// Copy every data file of the built game directory into another directory and link every
-// program file there, so that a chain of programs can run in it as in a real game directory.
-void copy_game(const std::string& directory);
+// Copy every data file of a built game directory (the 256-colour edition's unless another is
+// named) into another directory and link every program file there, so that a chain of programs
+// can run in it as in a real game directory.
+void copy_game(const std::string& directory, const std::string& game_directory = KVD_GAME_DIR);
+// The built game directory a program file lies in: the 16-colour edition's for a ".ega" file.
+std::string game_directory_of(const std::string& program);
+
+// Sets the edition the code in this test program asks for (common/edition.h) for the scope's
+// life, and puts back the one before.
+class EditionScope {
+ public:
+  explicit EditionScope(game::Edition edition);
+  ~EditionScope();
+  EditionScope(const EditionScope&) = delete;
+  EditionScope& operator=(const EditionScope&) = delete;
+
+ private:
+  game::Edition before_;
+};
 
 struct Image {
   int width = 0, height = 0;
