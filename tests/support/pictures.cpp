@@ -5,25 +5,71 @@
 #include <cstdio>
 #include <vector>
 
+#include "format/gxl_library.h"
 #include "format/image_library.h"
+#include "format/pcx16.h"
 #include "format/pcx_codec.h"
 #include "platform/machine/screen_render.h"
 
 namespace testkit {
 namespace {
 
+bool is_gxl(const std::string& library) {
+  return library.size() > 4 && library.compare(library.size() - 4, 4, ".gxl") == 0;
+}
+
+// A ".gxl" library lies in the 16-colour edition's game directory.
 imagelib::LibraryOpener game_opener() {
   return [](const char* library) {
     std::string name = library;
     if (name.rfind("./", 0) == 0) name.erase(0, 2);
-    return std::fopen((std::string(KVD_GAME_DIR) + "/" + name).c_str(), "rb");
+    const std::string directory = is_gxl(name) ? KVD_GAME_EGA_DIR : KVD_GAME_DIR;
+    return std::fopen((directory + "/" + name).c_str(), "rb");
   };
+}
+
+bool read_gxl_picture(const std::string& library, const std::string& image,
+                      imagelib::Picture& out) {
+  imagelib::GxlLibrary file;
+  std::vector<uint8_t> pcx;
+  return imagelib::open_gxl_library(game_opener(), library.c_str(), file) == imagelib::KIT_OK &&
+         imagelib::gxl_read_data(file, image.c_str(), pcx) == imagelib::KIT_OK &&
+         imagelib::decode_pcx16(pcx, out);
+}
+
+// A 16-colour picture as mode 0Dh shows it: each 8-bit colour cut to the colour register's 6
+// bits when the palette is set.
+Image render_gxl_picture(const std::string& library, const std::string& image,
+                         const std::string& palette_library, const std::string& palette_image) {
+  Image out;
+  imagelib::Picture picture, palette_picture;
+  if (!read_gxl_picture(library, image, picture)) {
+    ADD_FAILURE() << "no picture " << image << " in " << library;
+    return out;
+  }
+  const imagelib::Picture* colours = &picture;
+  if (!palette_library.empty() || !palette_image.empty()) {
+    if (!read_gxl_picture(palette_library.empty() ? library : palette_library,
+                          palette_image.empty() ? image : palette_image, palette_picture)) {
+      ADD_FAILURE() << "no palette of " << palette_image;
+      return out;
+    }
+    colours = &palette_picture;
+  }
+  auto shown = [colours](int k) { return uint32_t{pc::dac_to_8bit(colours->palette[k] >> 2)}; };
+  out.width = picture.width;
+  out.height = picture.height;
+  for (uint8_t c : picture.pixels) {
+    out.pixels.push_back((shown(3 * c) << 16) | (shown(3 * c + 1) << 8) | shown(3 * c + 2));
+  }
+  return out;
 }
 
 }  // namespace
 
 Image render_picture(const std::string& library, const std::string& image,
                      const std::string& palette_library, const std::string& palette_image) {
+  if (is_gxl(library)) return render_gxl_picture(library, image, palette_library, palette_image);
   Image out;
   uint8_t header[imagelib::IMAGE_HEADER_SIZE] = {};
   uint8_t palette[imagelib::PALETTE_BYTES] = {};

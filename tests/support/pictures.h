@@ -11,7 +11,8 @@
 namespace testkit {
 
 // A stage shows its border under the landscape's palette: palette_library and palette_image
-// name the picture whose palette is used ("" for the picture's own).
+// name the picture whose palette is used ("" for the picture's own). A ".gxl" library is the
+// 16-colour edition's (its game directory, its pictures' 16 colours).
 Image render_picture(const std::string& library, const std::string& image,
                      const std::string& palette_library = "",
                      const std::string& palette_image = "");
