@@ -5,8 +5,12 @@
 
 namespace chain {
 
-std::string program_file(const char* program, Edition edition) {
-  return std::string(program) + (edition == Edition::EGA ? ".ega" : ".ovl");
+std::string program_file(const char* program, game::Edition edition) {
+  return std::string(program) + (edition == game::Edition::EGA ? ".ega" : ".ovl");
+}
+
+std::string program_file(const char* program) {
+  return program_file(program, game::program_edition);
 }
 
 const ChainStep CHAIN_TABLE[CHAIN_LENGTH] = {

@@ -9,15 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
+
 namespace chain {
 
-// The two editions name their program files differently: the VGA edition "title.ovl", the
-// EGA edition "title.ega". This build is the VGA edition.
-enum class Edition { VGA, EGA };
-constexpr Edition EDITION = Edition::VGA;
-
-// The program file of one of the game's programs ("title" -> "title.ovl").
-std::string program_file(const char* program, Edition edition = EDITION);
+// The program file of one of the game's programs in an edition, the launcher's own unless
+// another is named: the 256-colour edition's "title.ovl", the 16-colour edition's "title.ega".
+std::string program_file(const char* program);
+std::string program_file(const char* program, game::Edition edition);
 
 // The hub's arguments: its stage digit and the armed flag.
 constexpr const char* ARMED_ARGUMENT = "1";

@@ -263,7 +263,9 @@ TEST(ChainTable, EveryCodeNamesItsProgramAndOnlyTheHubTakesArguments) {
   EXPECT_STREQ(demo[3], "d");
   for (int16_t code : {int16_t{0}, int16_t{-1}, int16_t{19}, int16_t{98}, int16_t{99}, int16_t{-32768}})
     EXPECT_EQ(chain::chain_step(code), nullptr) << code;
-  EXPECT_EQ(chain::program_file("title", chain::Edition::EGA), "title.ega");
+  EXPECT_EQ(chain::program_file("title", game::Edition::EGA), "title.ega");
+  testkit::EditionScope ega(game::Edition::EGA);
+  EXPECT_EQ(chain::program_file("oru"), "oru.ega");
 }
 
 }  // namespace
