@@ -26,16 +26,6 @@ Rgb palette_rgb(const imagelib::Picture& p, uint8_t index) {
   return {p.palette[index * 3], p.palette[index * 3 + 1], p.palette[index * 3 + 2]};
 }
 
-double summed_error(const std::vector<std::pair<Rgb, long>>& colours, const std::vector<Rgb>& set) {
-  double sum = 0;
-  for (const auto& [c, n] : colours) {
-    double best = std::numeric_limits<double>::max();
-    for (Rgb e : set) best = std::min(best, distance(c.r, c.g, c.b, e));
-    sum += best * static_cast<double>(n);
-  }
-  return sum;
-}
-
 }  // namespace
 
 const std::array<FixedEntry, 7> FIXED_ENTRIES = {{
@@ -63,42 +53,53 @@ void count_colours(const imagelib::Picture& p, bool keyed, ColourCounts& counts)
 }
 
 void fit_free_entries(Palette16& palette, const std::vector<int>& free_entries, const ColourCounts& counts) {
-  std::vector<std::pair<Rgb, long>> colours;
-  for (const auto& [k, n] : counts) colours.push_back({rgb_of(k), n});
+  std::vector<Rgb> colours;
+  std::vector<double> weight;
+  for (const auto& [k, n] : counts) colours.push_back(rgb_of(k)), weight.push_back(static_cast<double>(n));
   std::vector<Rgb> candidates;
   for (int r = 0; r < LEVELS; ++r)
     for (int g = 0; g < LEVELS; ++g)
       for (int b = 0; b < LEVELS; ++b) candidates.push_back(ega_colour(r, g, b));
+  auto d = [&](size_t i, Rgb e) { return distance(colours[i].r, colours[i].g, colours[i].b, e); };
+  // Each counted colour's distance to the nearest of `set` but its entry `skip`.
+  auto nearest = [&](const std::vector<Rgb>& set, size_t skip) {
+    std::vector<double> best(colours.size(), std::numeric_limits<double>::max());
+    for (size_t i = 0; i < colours.size(); ++i)
+      for (size_t e = 0; e < set.size(); ++e)
+        if (e != skip) best[i] = std::min(best[i], d(i, set[e]));
+    return best;
+  };
+  // The summed error with `c` added to a set whose nearest distances are `best`.
+  auto error_with = [&](const std::vector<double>& best, Rgb c) {
+    double sum = 0;
+    for (size_t i = 0; i < colours.size(); ++i) sum += weight[i] * std::min(best[i], d(i, c));
+    return sum;
+  };
+  auto best_candidate = [&](const std::vector<double>& best) {
+    Rgb chosen = candidates.front();
+    double lowest = std::numeric_limits<double>::max();
+    for (Rgb c : candidates) {
+      const double e = error_with(best, c);
+      if (e < lowest) lowest = e, chosen = c;
+    }
+    return chosen;
+  };
 
   // The set entries, then each free one in turn, the candidate that lowers the error most.
   std::vector<Rgb> set;
   for (int i = 0; i < COLOURS; ++i)
     if (std::find(free_entries.begin(), free_entries.end(), i) == free_entries.end()) set.push_back(palette[i]);
   const size_t first_free = set.size();
-  for (size_t f = 0; f < free_entries.size(); ++f) {
-    double best = std::numeric_limits<double>::max();
-    Rgb chosen = candidates.front();
-    for (Rgb c : candidates) {
-      std::vector<Rgb> trial = set;
-      trial.push_back(c);
-      const double e = summed_error(colours, trial);
-      if (e < best) best = e, chosen = c;
-    }
-    set.push_back(chosen);
-  }
-  // Swaps: each free entry replaced by the candidate that helps most, while any helps.
-  double error = summed_error(colours, set);
+  for (size_t f = 0; f < free_entries.size(); ++f) set.push_back(best_candidate(nearest(set, set.size())));
+  // Swaps: each free entry replaced by the candidate best with the others, while any changes.
   for (int pass = 0; pass < SWAP_PASSES; ++pass) {
-    bool improved = false;
-    for (size_t i = first_free; i < set.size(); ++i) {
-      for (Rgb c : candidates) {
-        std::vector<Rgb> trial = set;
-        trial[i] = c;
-        const double e = summed_error(colours, trial);
-        if (e < error) error = e, set = trial, improved = true;
-      }
+    bool changed = false;
+    for (size_t e = first_free; e < set.size(); ++e) {
+      const std::vector<double> others = nearest(set, e);
+      const Rgb c = best_candidate(others);
+      if (error_with(others, c) < error_with(others, set[e])) set[e] = c, changed = true;
     }
-    if (!improved) break;
+    if (!changed) break;
   }
   for (size_t f = 0; f < free_entries.size(); ++f) palette[free_entries[f]] = set[first_free + f];
 }
