@@ -1,6 +1,8 @@
-// kvd_datagen: writes every image library and sound file of the game into a directory.
+// kvd_datagen: writes every image library and sound file of the game into a directory, and
+// the 16-colour edition's libraries (".gxl", made from the same pictures) and the same sound
+// files into another.
 //
-//   kvd_datagen --out <game dir> [--speech <wav>] [--list]
+//   kvd_datagen --out <game dir> [--ega-out <16-colour game dir>] [--speech <wav>] [--list]
 //
 // --speech names the speech synthesiser's recording of the ship computer (made by the build);
 // without it the voice is synthesised here. --list prints each file with its size. A file whose
@@ -10,12 +12,16 @@
 #include <exception>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/gen/ega_libraries.h"
 #include "data/gen/recipes.h"
 #include "data/gen/sound.h"
+#include "format/gxl_library.h"
 #include "format/image_library_writer.h"
+#include "format/pcx16.h"
 
 namespace {
 
@@ -37,18 +43,50 @@ bool write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   return static_cast<bool>(f);
 }
 
+// The 16-colour libraries from the 256-colour pictures; the number of failures.
+int write_ega_libraries(const datagen::ega::SourceLibraries& sources, const std::string& dir, bool list) {
+  std::vector<datagen::ega::EgaLibrary> libraries;
+  try {
+    libraries = datagen::ega::build_libraries(sources);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kvd_datagen: %s\n", e.what());
+    return 1;
+  }
+  int failures = 0;
+  for (const datagen::ega::EgaLibrary& lib : libraries) {
+    std::vector<imagelib::LibraryEntry> entries;
+    for (const datagen::NamedPicture& p : lib.pictures) {
+      imagelib::LibraryEntry e{p.name, imagelib::encode_pcx16(p.picture)};
+      if (e.pcx.empty()) {
+        std::fprintf(stderr, "kvd_datagen: %s in %s cannot be encoded\n", p.name.c_str(), lib.file.c_str());
+        ++failures;
+      }
+      entries.push_back(std::move(e));
+    }
+    const std::string path = dir + "/" + lib.file;
+    if (!imagelib::write_gxl_library(path + ".new", entries) || !settle(path + ".new", path)) {
+      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
+      ++failures;
+    } else if (list) {
+      std::printf("%-14s %7zu bytes, %zu entries\n", lib.file.c_str(), read_all(path).size(), entries.size());
+    }
+  }
+  return failures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string out_dir;
+  std::string out_dir, ega_dir;
   datagen::GeneratorInputs inputs;
   bool list = false;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--out") && i + 1 < argc) out_dir = argv[++i];
+    else if (!std::strcmp(argv[i], "--ega-out") && i + 1 < argc) ega_dir = argv[++i];
     else if (!std::strcmp(argv[i], "--speech") && i + 1 < argc) inputs.speech_wav = argv[++i];
     else if (!std::strcmp(argv[i], "--list")) list = true;
     else {
-      std::fprintf(stderr, "usage: kvd_datagen --out <dir> [--speech <wav>] [--list]\n");
+      std::fprintf(stderr, "usage: kvd_datagen --out <dir> [--ega-out <dir>] [--speech <wav>] [--list]\n");
       return 2;
     }
   }
@@ -59,6 +97,9 @@ int main(int argc, char** argv) {
   datagen::set_generator_inputs(inputs);
 
   int failures = 0;
+  const std::vector<std::string> ega_sources = datagen::ega::source_files();
+  const std::set<std::string> ega_wants(ega_sources.begin(), ega_sources.end());
+  datagen::ega::SourceLibraries sources;
   for (const datagen::LibraryRecipe& recipe : datagen::library_recipes()) {
     std::vector<datagen::NamedPicture> pictures;
     try {
@@ -84,15 +125,23 @@ int main(int argc, char** argv) {
     } else if (list) {
       std::printf("%-14s %7zu bytes, %zu pictures\n", recipe.file.c_str(), read_all(path).size(), entries.size());
     }
+    if (ega_wants.count(recipe.file)) sources[recipe.file] = std::move(pictures);
   }
+  if (!ega_dir.empty()) failures += write_ega_libraries(sources, ega_dir, list);
   for (const datagen::SoundRecipe& recipe : datagen::sound_recipes()) {
     const std::vector<uint8_t> bytes = recipe.build();
     const std::string path = out_dir + "/" + recipe.file;
     if (bytes.size() >= datagen::SOUND_FILE_LIMIT_BYTES) {
       std::fprintf(stderr, "kvd_datagen: %s is %zu bytes, too long to load\n", recipe.file.c_str(), bytes.size());
       ++failures;
-    } else if (!write_bytes(path + ".new", bytes) || !settle(path + ".new", path)) {
-      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
+      continue;
+    }
+    bool written = write_bytes(path + ".new", bytes) && settle(path + ".new", path);
+    // The 16-colour edition plays the same sound files.
+    const std::string ega_path = ega_dir + "/" + recipe.file;
+    if (written && !ega_dir.empty()) written = write_bytes(ega_path + ".new", bytes) && settle(ega_path + ".new", ega_path);
+    if (!written) {
+      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", recipe.file.c_str());
       ++failures;
     } else if (list) {
       const size_t samples = bytes.size() - snd::SAMPLE_HEADER_SIZE - 1;

@@ -20,6 +20,9 @@ namespace datagen {
 struct NamedPicture {
   std::string name;  // "brdr1.pcx"
   imagelib::Picture picture;
+  // A sprite: drawn keyed by its pixel (1, 0) (gen/sprite.h makes these); the 16-colour
+  // edition draws it through a mask instead.
+  bool keyed = false;
 };
 
 using LibraryBuilder = std::vector<NamedPicture> (*)();

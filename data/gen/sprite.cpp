@@ -26,12 +26,16 @@ std::string numbered_name(std::string_view prefix, int n, std::string_view suffi
 
 NamedPicture sprite_picture(const std::string& name, Canvas c, const Palette& p, uint8_t outline_colour) {
   finish_sprite(c, outline_colour, name);
-  return picture(name, c, p);
+  NamedPicture out = picture(name, c, p);
+  out.keyed = true;
+  return out;
 }
 
 NamedPicture checked_sprite_picture(const std::string& name, const Canvas& c, const Palette& p) {
   check_sprite(c, name);
-  return picture(name, c, p);
+  NamedPicture out = picture(name, c, p);
+  out.keyed = true;
+  return out;
 }
 
 }  // namespace datagen

@@ -1,19 +1,26 @@
 // kvd_contact_sheet: pictures of the built data, for looking at them.
 //
-//   kvd_contact_sheet sheets <game dir> <out dir>   one PNG per library, every picture labelled
-//                                                   (the transparent key shown as a checker)
+//   kvd_contact_sheet sheets <game dir> <out dir>   one PNG per library (".kvd" and ".gxl"),
+//                                                   every picture labelled (the transparent key,
+//                                                   or what a ".msk" mask leaves out, shown as a
+//                                                   checker; the masks are entries of their own)
 //   kvd_contact_sheet stage-w3 <game dir> <out dir> world 3's two stages composed as the stage
-//                                                   set-up shows them, and the landscape tiled
+//                                                   set-up shows them, and the landscape tiled;
+//                                                   from the 16-colour game directory (its
+//                                                   ".gxl" libraries), as that edition draws them
 //
-// It reads the libraries with the project's own reader, so it shows what the kit will load.
+// It reads the libraries with the project's own readers, so it shows what the kit will load.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <dirent.h>
 #include <string>
 #include <vector>
 
 #include "data/tools/sheet_png.h"
+#include "format/gxl_library.h"
 #include "format/image_library_reader.h"
+#include "format/pcx16.h"
 #include "platform/machine/font.h"
 
 namespace {
@@ -24,20 +31,52 @@ using sheet::RgbImage;
 struct Pic {
   std::string name;
   imagelib::Picture p;
+  std::vector<uint8_t> mask;  // a 16-colour sprite's ".msk" pixels, or empty (keyed by colour)
 };
+
+bool ends_with(const std::string& s, const std::string& end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool is_gxl(const std::string& path) { return ends_with(path, ".gxl"); }
+
+std::string lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A picture by name in any case (a ".gxl" directory stores names upper-cased).
+const Pic* find(const std::vector<Pic>& lib, const std::string& name) {
+  for (const Pic& p : lib)
+    if (lower(p.name) == lower(name)) return &p;
+  return nullptr;
+}
 
 std::vector<Pic> load_library(const std::string& path) {
   std::vector<Pic> out;
   std::vector<imagelib::LibraryListing> list;
-  imagelib::list_library(path, list);
+  imagelib::GxlLibrary gxl;
+  if (is_gxl(path)) {
+    imagelib::list_gxl_library(path, list);
+    imagelib::open_gxl_library([](const char* p) { return std::fopen(p, "rb"); }, path.c_str(), gxl);
+  } else {
+    imagelib::list_library(path, list);
+  }
   for (const auto& e : list) {
     std::vector<uint8_t> pcx;
-    Pic pic{e.name, {}};
-    if (imagelib::read_library_entry(path, e.name, pcx) == imagelib::KIT_OK && imagelib::decode_pcx(pcx, pic.p))
-      out.push_back(std::move(pic));
+    Pic pic{e.name, {}, {}};
+    const bool read = is_gxl(path) ? imagelib::gxl_read_data(gxl, e.name.c_str(), pcx) == imagelib::KIT_OK &&
+                                         imagelib::decode_pcx16(pcx, pic.p)
+                                   : imagelib::read_library_entry(path, e.name, pcx) == imagelib::KIT_OK &&
+                                         imagelib::decode_pcx(pcx, pic.p);
+    if (read) out.push_back(std::move(pic));
   }
+  for (Pic& pic : out)
+    if (!ends_with(lower(pic.name), imagelib::MASK_EXTENSION))
+      if (const Pic* m = find(out, imagelib::mask_name(lower(pic.name)))) pic.mask = m->p.pixels;
   return out;
 }
+
 
 Rgb8 colour(const imagelib::Picture& p, uint8_t i) { return {p.palette[i * 3], p.palette[i * 3 + 1], p.palette[i * 3 + 2]}; }
 
@@ -65,11 +104,15 @@ void sheet_of(const std::string& library, const std::string& out) {
     const imagelib::Picture& p = pics[i].p;
     const int scale = scale_of(p);
     const uint8_t key = p.width > 1 ? p.pixels[1] : 0;
+    // A 16-colour sprite is transparent where its mask says so; a 256-colour one by its key.
     for (int py = 0; py < p.height * scale; ++py)
       for (int px = 0; px < p.width * scale; ++px) {
-        const uint8_t v = p.pixels[size_t(py / scale) * p.width + px / scale];
+        const size_t at = size_t(py / scale) * p.width + px / scale;
+        const uint8_t v = p.pixels[at];
         Rgb8 c = colour(p, v);
-        if (v == key && key == 0) c = ((px / 4 + py / 4) & 1) ? Rgb8{96, 96, 104} : Rgb8{70, 70, 78};
+        const bool clear = !pics[i].mask.empty() ? pics[i].mask[at] == imagelib::MASK_TRANSPARENT
+                                                 : !is_gxl(library) && v == key && key == 0;
+        if (clear) c = ((px / 4 + py / 4) & 1) ? Rgb8{96, 96, 104} : Rgb8{70, 70, 78};
         img.set(cells[i].x + px, cells[i].y + py, c);
       }
     const std::string label = pics[i].name + " " + std::to_string(p.width) + "x" + std::to_string(p.height);
@@ -84,11 +127,6 @@ struct Screen {
   std::vector<uint8_t> px = std::vector<uint8_t>(320 * 200, 0);
   uint8_t& at(int x, int y) { return px[size_t(y) * 320 + x]; }
 };
-
-const Pic* find(const std::vector<Pic>& lib, const std::string& name) {
-  for (const Pic& p : lib) if (p.name == name) return &p;
-  return nullptr;
-}
 
 void show(Screen& s, const Pic* pic, int x0, int y0) {  // straight to the screen, opaque
   if (!pic) return;
@@ -112,9 +150,11 @@ void blit(Screen& s, const Pic* pic, int x1, int y1, bool mirrored = false) {
     for (int j = 0; j < w - 2; ++j) {
       const int src = mirrored ? w - 3 - j : j;
       if (src < 0 || src >= pic->p.width) continue;
-      const uint8_t v = pic->p.pixels[size_t(y) * pic->p.width + src];
+      const size_t at = size_t(y) * pic->p.width + src;
+      const uint8_t v = pic->p.pixels[at];
+      const bool clear = pic->mask.empty() ? v == key : pic->mask[at] == imagelib::MASK_TRANSPARENT;
       const int x = x1 + j, yy = y1 + y;
-      if (v != key && x >= clip.left - 2 && x <= clip.right + 5 && x < 320 && yy >= clip.top && yy <= clip.bottom &&
+      if (!clear && x >= clip.left - 2 && x <= clip.right + 5 && x < 320 && yy >= clip.top && yy <= clip.bottom &&
           yy < 200)
         s.at(x, yy) = v;
     }
@@ -142,12 +182,28 @@ void present(Screen& screen, Screen& work, int L, int T, int R, int B) {
     for (int x = L; x <= R + ((R - L) % 2 == 0 ? 1 : 0); ++x) screen.at(x, y) = work.at(x, y);
 }
 
-void bars(Screen& s, int energy, int bombs, int salt, int missiles) {
-  for (int y = 4; y <= 7; ++y) for (int i = 0; i < energy / 2 * 2; ++i) s.at(35 + i, y) = 0x06;
+// What differs between the two editions' screens: the libraries' extension, the pictures'
+// names, the bars' and the map dots' colours.
+struct Edition {
+  bool ega;
+  std::string extension;
+  std::string stand, fire, stand_left, jets, salt, refill;  // "" where the edition has none
+  uint8_t energy, bombs, salt_shots, missiles;             // the bars
+  uint8_t goal_dot, player_dot;
+  int bar_units_per_pixel;  // 256 colours: two units a pixel, in words
+};
+const Edition VGA{false, ".kvd", "dorin10.pcx", "dorin8.pcx", "dorin10.pcx", "jets.pcx", "salt1.pcx", "sorb1.pcx",
+                  0x06, 0xFC, 0x7D, 0x9B, 151, 155, 2};
+const Edition EGA{true, ".gxl", "dor10.pcx", "dor8.pcx", "dor28.pcx", "jets1.pcx", "salt1.pcx", "",
+                  4, 13, 9, 14, 12, 14, 1};
+
+void bars(Screen& s, const Edition& e, int energy, int bombs, int salt, int missiles) {
+  auto units = [&](int n) { return e.bar_units_per_pixel == 2 ? n / 2 * 2 : n; };
+  for (int y = 4; y <= 7; ++y) for (int i = 0; i < units(energy) && i < 254; ++i) s.at(35 + i, y) = e.energy;
   const int starts[3] = {35, 123, 210}, counts[3] = {bombs, salt, missiles};
-  const uint8_t colours[3] = {0xFC, 0x7D, 0x9B};
+  const uint8_t colours[3] = {e.bombs, e.salt_shots, e.missiles};
   for (int b = 0; b < 3; ++b)
-    for (int y = 14; y <= 17; ++y) for (int i = 0; i < counts[b] / 2 * 2; ++i) s.at(starts[b] + i, y) = colours[b];
+    for (int y = 14; y <= 17; ++y) for (int i = 0; i < units(counts[b]) && i < 76; ++i) s.at(starts[b] + i, y) = colours[b];
 }
 
 void console_text(Screen& s, int col, int row, const std::string& t) {
@@ -167,9 +223,13 @@ void save(const Screen& s, const imagelib::Picture& palette_of, const std::strin
 }
 
 void stage_w3(const std::string& game, const std::string& out) {
-  const auto misc = load_library(game + "/misc.kvd"), dorin = load_library(game + "/dorin.kvd");
-  const auto lscp = load_library(game + "/w3-lscp.kvd"), enem = load_library(game + "/w3-enem1.kvd");
-  const auto boss = load_library(game + "/w3-boss.kvd"), msgs = load_library(game + "/msgs.kvd");
+  // A game directory with "misc.gxl" is the 16-colour edition's.
+  std::vector<imagelib::LibraryListing> probe;
+  const Edition& e = imagelib::list_gxl_library(game + "/misc.gxl", probe) == imagelib::KIT_OK ? EGA : VGA;
+  const std::string x = e.extension;
+  const auto misc = load_library(game + "/misc" + x), dorin = load_library(game + "/dorin" + x);
+  const auto lscp = load_library(game + "/w3-lscp" + x), enem = load_library(game + "/w3-enem1" + x);
+  const auto boss = load_library(game + "/w3-boss" + x), msgs = load_library(game + "/msgs" + x);
   const Pic* bk = find(lscp, "w3-bk1.pcx");
   if (!bk || !find(misc, "brdr1.pcx")) { std::fprintf(stderr, "missing w3-bk1 or brdr1\n"); return; }
 
@@ -185,20 +245,20 @@ void stage_w3(const std::string& game, const std::string& out) {
     if (const Pic* rider = find(enem, "enem1.pcx")) blit_centred(work, rider, 230, 140 - int(rider->p.height / 1.5));
     if (const Pic* t = find(enem, variant ? "enem9.pcx" : "enem3.pcx")) blit_centred(work, t, 80, 60 + 5 - t->p.height);
     if (const Pic* c = find(enem, variant ? "enem13.pcx" : "enem12.pcx")) blit_centred(work, c, 260, 100 - c->p.height + 10);
-    if (const Pic* h = find(dorin, variant ? "dorin8.pcx" : "dorin10.pcx")) blit(work, h, 135, 95 + 5 - h->p.height);
+    if (const Pic* h = find(dorin, variant ? e.fire : e.stand)) blit(work, h, 135, 95 + 5 - h->p.height);
     if (variant) {
       blit_centred(work, find(misc, "exp2.pcx"), 245, 60);
-      blit_centred(work, find(misc, "sorb1.pcx"), 60, 150);
-      blit(work, find(misc, "salt1.pcx"), 175, 75);
+      blit_centred(work, find(misc, e.refill), 60, 150);
+      blit(work, find(misc, e.salt), 175, 75);
       for (int i = 0; i < 10; ++i) work.at(200 + i, 110) = 0x0E;
       // A second hero flying on the jets: the flame hangs at (x - 5, y + 45), facing left too.
-      blit(work, find(dorin, "dorin10.pcx"), 170, 118, true);
-      blit(work, find(misc, "jets.pcx"), 165, 118 + 45);
+      blit(work, find(dorin, e.stand_left), 170, 118, !e.ega);  // the 16 colours' own left pose
+      blit(work, find(misc, e.jets), 165, 118 + 45);
     }
     present(screen, work, 30, 30, 290, 170);
-    bars(screen, variant ? 250 : 100, 20, 40, 75);
-    screen.at(42 + 17, 176 + 13) = 151;
-    screen.at(42 + 20, 176 + 10) = 155;
+    bars(screen, e, variant ? 250 : 100, 20, 40, 75);
+    screen.at(42 + 17, 176 + 13) = e.goal_dot;
+    screen.at(42 + 20, 176 + 10) = e.player_dot;
     for (int k : {1, 2, 3, 7}) show(screen, find(misc, "pod1.pcx"), k <= 6 ? 6 : 302, 23 * (k <= 6 ? k : k - 6) + 12);
     show(screen, find(misc, "bmpic.pcx"), 89, 175);
     show(screen, find(misc, "slpic.pcx"), 111, 175);
@@ -219,9 +279,9 @@ void stage_w3(const std::string& game, const std::string& out) {
     work.px = bkb->p.pixels;
     const Pic* b1 = find(boss, "icem1.pcx");
     if (b1) blit_centred(work, b1, 200, 199 - b1->p.height);
-    if (const Pic* h = find(dorin, "dorin8.pcx")) blit(work, h, 90, 193 - h->p.height);
+    if (const Pic* h = find(dorin, e.fire)) blit(work, h, 90, 193 - h->p.height);
     for (int y = 35; y < 200; ++y) for (int x = 5; x <= 316; ++x) screen.at(x, y) = work.at(x, y);
-    bars(screen, 180, 20, 40, 75);
+    bars(screen, e, 180, 20, 40, 75);
     save(screen, bkb->p, out + "/stage-w3-boss.png");
   }
 
@@ -249,7 +309,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     while (dirent* e = readdir(d)) {
       const std::string n = e->d_name;
-      if (n.size() > 4 && n.substr(n.size() - 4) == ".kvd") names.push_back(n);
+      if (ends_with(n, ".kvd") || ends_with(n, ".gxl")) names.push_back(n);
     }
     closedir(d);
     std::sort(names.begin(), names.end());

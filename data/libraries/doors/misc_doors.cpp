@@ -124,7 +124,8 @@ Canvas door_panel() {
 
 std::vector<datagen::NamedPicture> door_pictures() {
   const datagen::Palette p = level::base_palette();
-  return {datagen::picture("spec1.pcx", door_canvas(), p), datagen::picture("spec2.pcx", door_backdrop(), p),
+  return {datagen::checked_sprite_picture("spec1.pcx", door_canvas(), p),
+          datagen::checked_sprite_picture("spec2.pcx", door_backdrop(), p),
           datagen::picture("spec3.pcx", door_panel(), p)};
 }
 

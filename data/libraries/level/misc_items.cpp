@@ -113,7 +113,7 @@ namespace {
 std::vector<datagen::NamedPicture> item_pictures() {
   const datagen::Palette p = level::base_palette();
   auto sprite = [&](const char* name, const Canvas& c) { return datagen::sprite_picture(name, c, p, level::OUTLINE); };
-  return {datagen::picture("pod2.pcx", exit_pod(), p),  // checked and outlined as it is drawn
+  return {datagen::checked_sprite_picture("pod2.pcx", exit_pod(), p),  // checked and outlined as it is drawn
           sprite("exp4.pcx", energy_drop()),
           sprite("sorb1.pcx", orb(level::green(), true)),
           sprite("sorb2.pcx", orb(level::fire(), false)),

@@ -128,9 +128,9 @@ Canvas floe(int width, int height, uint64_t seed) {
 std::vector<datagen::NamedPicture> w3_lscp() {
   const datagen::Palette p = quesdale::palette();
   return {datagen::picture("w3-bk1.pcx", landscape(), p),
-          datagen::picture("sprite1.pcx", floe(64, 20, 31), p),
-          datagen::picture("sprite2.pcx", floe(84, 24, 32), p),
-          datagen::picture("sprite3.pcx", floe(50, 18, 33), p)};
+          datagen::checked_sprite_picture("sprite1.pcx", floe(64, 20, 31), p),
+          datagen::checked_sprite_picture("sprite2.pcx", floe(84, 24, 32), p),
+          datagen::checked_sprite_picture("sprite3.pcx", floe(50, 18, 33), p)};
 }
 
 KVD_LIBRARY("w3-lscp.kvd", w3_lscp);
