@@ -4,6 +4,7 @@
 // flight; the player's fall off the ledge.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -99,7 +100,8 @@ TEST_F(KethmorTest, AFreeRowBecomesItsStripAtTheWindowsLeftEdgeAndIsDrawnFromThe
   EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), 7);  // not drawn yet
   engine::update_scenery();
   const uint8_t* strip1 = level().background_set.image[1];
-  EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140), engine_test::pixel(strip1, 70, 6, 320));
+  EXPECT_EQ(engine_test::pixel(level().work_buffer, 100, 140),
+            engine_test::pixel(strip1, 70, 6, level().background_set.width[1]));
 }
 
 TEST_F(KethmorTest, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart) {
@@ -130,6 +132,43 @@ TEST_F(KethmorTest, TheStripsWrapRoundTheWindowAndTheirRightEndFillsItsLeftPart)
     const int left_column = x > 30 ? w - (x - 30) : 0;
     EXPECT_EQ(engine_test::pixel(work, 30, 134 + row), engine_test::pixel(strip1, left_column, row, w));
     EXPECT_EQ(engine_test::pixel(work, 33, 134 + row), engine_test::pixel(strip1, left_column + 3, row, w));
+  }
+}
+
+TEST_F(KethmorTest, WalkingRightNoStripMovesByMoreThanItsStepAndNoneShowsASeam) {
+  load_landscape();
+  strips_at(30);
+  int16_t before[4] = {0, 30, 30, 30};
+  for (int frame = 0; frame < 400; ++frame) {
+    SCOPED_TRACE(frame);
+    std::memset(level().work_buffer + 128, 7, 320 * 200);
+    level().last_key = dos::SCAN_RIGHT;
+    engine::update_scenery();
+    for (int16_t i = 1; i <= 3; ++i) {
+      const int16_t x = strip_x(i);
+      const int w = level().background_set.width[i];
+      const int h = level().background_set.height[i];
+      ASSERT_GT(w, 0);
+      // What the screen shows moves by the strip's change of place, taken round its width.
+      int moved = ((x - before[i]) % w + w) % w;
+      if (moved > w / 2) moved -= w;
+      EXPECT_LE(std::abs(moved), std::abs(kethmor::strip_step(i, dos::SCAN_RIGHT))) << "strip " << i;
+      before[i] = x;
+      // Every column of the window shows the picture turned round x, but the few where a
+      // piece's last words run on into the start of the picture's next row: at x for the wrap
+      // piece, past the picture's width for the main piece.
+      int off = 0;
+      const uint8_t* strip = level().background_set.image[i];
+      for (int row = 0; row < h; ++row) {
+        for (int s = 30; s <= 290; ++s) {
+          if ((s >= x && s <= x + 3) || s - x >= w) continue;
+          const int column = ((s - x) % w + w) % w;
+          off += engine_test::pixel(level().work_buffer, s, kethmor::STRIP_Y[i - 1] + row) !=
+                 engine_test::pixel(strip, column, row, w);
+        }
+      }
+      EXPECT_EQ(off, 0) << "strip " << i << " at x " << x;
+    }
   }
 }
 

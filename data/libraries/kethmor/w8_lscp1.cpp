@@ -2,9 +2,12 @@
 // palette (the general ranges of brdr1.pcx, which the landscape stage takes its palette from).
 // "w8-bk1.pcx" is the whole screen; the stage draws only its rows 30..134 (down to the near
 // strip's top), turned round the wrap point, so its columns repeat every 260 from column 30.
-// "blscp1.pcx" .. "blscp3.pcx" are the strips, 320 wide and seamless end to end, drawn opaque
+// "blscp1.pcx" .. "blscp3.pcx" are the strips, drawn opaque
 // in that order: 1 the near ground at row 134 (36 rows, down to the window's last row; the hero
 // walks near row 168), 2 the dunes at row 117 (17 rows), 3 the far ridges at row 109 (8 rows).
+// Each strip is as wide as the window (260 columns) and seamless end to end: the layer wraps a
+// strip that leaves the window at one edge round to the other, which shows the same columns
+// only for a strip of the window's width, so a strip that wraps moves no more than its step.
 // The wrap piece of a strip runs a few bytes into the start of the next row: each strip's rows
 // change slowly from one to the next, so the seam does not show.
 #include <algorithm>
@@ -21,7 +24,7 @@ namespace {
 using datagen::Canvas;
 using namespace level::base;
 
-constexpr int PERIOD = 260, WINDOW_LEFT = 30, STRIP_W = 320;
+constexpr int PERIOD = 260, WINDOW_LEFT = 30, STRIP_W = PERIOD;
 
 int cylinder_x(int x) { return ((x - WINDOW_LEFT) % PERIOD + PERIOD) % PERIOD; }
 double wave(double u, double period, int k, double phase) {
@@ -53,7 +56,7 @@ Canvas desert_sky() {
   return c;
 }
 
-// A strip: rows shaded by `fn(u, row)` (u the strip's own column, 0..319, periodic).
+// A strip: rows shaded by `fn(u, row)` (u the strip's own column, 0..259, periodic).
 template <class Fn>
 Canvas strip(int height, Fn fn) {
   Canvas c(STRIP_W, height);
