@@ -342,7 +342,8 @@ TEST_F(DrawingTest, ThePresentCopiesTheRectangleOntoThePlanarScreen) {
   ASSERT_EQ(kit4::set_mode(kit4::KIT_MODE_TEXT), 0);
   ASSERT_EQ(kit4::set_mode(kit4::KIT_MODE_GRAPHICS), 0);
   for (int y = 0; y < 200; ++y)
-    for (int x = 0; x < 320; ++x) at(state_.work_buffer, x, y) = static_cast<uint8_t>((x + y) % 15 + 1);
+    for (int x = 0; x < 320; ++x)
+      at(state_.work_buffer, x, y) = static_cast<uint8_t>((x + y) % 15 + 1);
   draw::present(30, 30, 30, 30, 290, 169);
   int wrong = 0;
   for (int y = 28; y <= 171; ++y) {

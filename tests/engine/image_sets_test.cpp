@@ -1,5 +1,6 @@
 // Image sets: sizes from the picture headers (odd widths stored rounded up to even), the
-// shared pictures and the stage's sets, the player's reset, and the fixed release order.
+// shared pictures and the stage's sets, the player's reset, and the fixed release order; in
+// the 16-colour edition the masks, the left twins, the sets' sizes and the stage's buffers.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,12 +12,17 @@
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/sprites.h"
+#include "engine/stage_setup.h"
 #include "format/gxl_library.h"
 #include "format/image_library_writer.h"
 #include "format/pcx16.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/video.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -231,6 +237,14 @@ class EgaImageSetTest : public ImageSetTest {
     for (const char* base : {"sprite1", "sprite2", "blscp1"}) sprite(land, base, 3);
     for (int n = 1; n <= 4; ++n) sprite(objs, "enem" + std::to_string(n), n);
     for (int n = 1; n <= 36; ++n) sprite(poses, "dor" + std::to_string(n), n % 16);
+    // The border and a landscape: full-screen pictures, no masks.
+    auto screen_picture = [](int salt) {
+      return imagelib::encode_pcx16(testkit::pattern_picture(
+          320, 200, [salt](int x, int y) { return (x / 3 + y + salt) % 16; },
+          testkit::grey_palette));
+    };
+    misc.push_back({"brdr1.pcx", screen_picture(0)});
+    land.push_back({"bg.pcx", screen_picture(5)});
     ASSERT_TRUE(imagelib::write_gxl_library(file("misc.gxl"), misc));
     ASSERT_TRUE(imagelib::write_gxl_library(file("land.gxl"), land));
     ASSERT_TRUE(imagelib::write_gxl_library(file("objs.gxl"), objs));
@@ -314,6 +328,34 @@ TEST_F(EgaImageSetTest, ThePlayerHas36PosesTheLast18FacingLeftAllFreedWithTheirM
   for (int n = 1; n <= 36; ++n) EXPECT_EQ(l.player_set.image[n], nullptr);
   engine::free_images_and_write_progress();
   EXPECT_EQ(dos::far_largest_free(), free_before);  // every picture went with its mask
+}
+
+
+TEST_F(EgaImageSetTest, AStageInItsBorderHasTheBorderOnThePlanarScreenAndItsBuffersFromTheKit) {
+  engine::LevelState& l = level();
+  l.config.background_image = "bg.pcx";
+  engine::show_stage_in_border(engine::MISC_LIBRARY, engine::BORDER_IMAGE);
+  EXPECT_EQ(bios::video_mode(), pc::MODE_EGA);
+  // The border's pixel (x, y) on the screen: colour (x / 3 + y) % 16.
+  const pc::EgaState& ega = pc::machine()->ega;
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 190}, std::pair{319, 5}}) {
+    uint8_t c = 0;
+    for (int p = 0; p < 4; ++p)
+      c |= static_cast<uint8_t>(((ega.planes[p][y * 40 + x / 8] >> (7 - x % 8)) & 1) << p);
+    EXPECT_EQ(c, (x / 3 + y) % 16) << x << "," << y;
+  }
+  ASSERT_NE(l.work_buffer, nullptr);
+  ASSERT_NE(l.background_buffer, nullptr);
+  EXPECT_EQ(imagelib::pcx_width(l.work_buffer), 320);
+  EXPECT_EQ(imagelib::pcx_width(l.background_buffer), 328);
+  for (const uint8_t* buffer : {l.work_buffer, l.background_buffer}) {
+    const int stride = imagelib::pcx_bytes_per_line(buffer);
+    EXPECT_EQ(buffer[128 + 7 * stride + 100], (100 / 3 + 7 + 5) % 16);
+    EXPECT_EQ(buffer[128 + 199 * stride + 319], (319 / 3 + 199 + 5) % 16);
+  }
+  engine::free_image(l.work_buffer);
+  engine::free_image(l.background_buffer);
+  bios::set_video_mode(pc::MODE_TEXT);
 }
 
 }  // namespace
