@@ -253,22 +253,22 @@ void draw_unclipped(const uint8_t* image, int16_t width, int16_t height, int16_t
               direction, Clip::NONE);
 }
 
-void draw_background(const GroundLineInputs& in) {
+int background_pieces(const GroundLineInputs& in, BackgroundPiece out[MAX_BACKGROUND_PIECES]) {
   const Viewport& v = g_state->viewport;
-  const uint8_t* bg = g_state->background_buffer;
   const int16_t L = v.left, R = v.right, T = v.top, B = v.bottom, WX = v.wrap_x, WY = v.wrap_y;
-  auto copy = [bg](int sx, int sy, int dx, int dy, int right, int bottom) {
-    copy_image_rect(bg, static_cast<int16_t>(sx), static_cast<int16_t>(sy),
-                    static_cast<int16_t>(dx), static_cast<int16_t>(dy),
-                    static_cast<int16_t>(right), static_cast<int16_t>(bottom), WORK_WIDTH);
+  int count = 0;
+  auto piece = [&](int sx, int sy, int dx, int dy, int right, int bottom) {
+    out[count++] = {static_cast<int16_t>(sx), static_cast<int16_t>(sy), static_cast<int16_t>(dx),
+                    static_cast<int16_t>(dy), static_cast<int16_t>(right),
+                    static_cast<int16_t>(bottom)};
   };
 
   if (in.last_row != 0) {
-    if (WX > L && WY > T) copy(320 - WX, 200 - WY, L, T, WX, WY);
-    if (WX < R && WY > T) copy(L, 200 - WY, WX, T, R, WY);
-    if (WX > L && WY < B) copy(320 - WX, T, L, WY, WX, B);
-    if (WX < R && WY < B) copy(L, T, WX, WY, R, B);
-    return;
+    if (WX > L && WY > T) piece(320 - WX, 200 - WY, L, T, WX, WY);
+    if (WX < R && WY > T) piece(L, 200 - WY, WX, T, R, WY);
+    if (WX > L && WY < B) piece(320 - WX, T, L, WY, WX, B);
+    if (WX < R && WY < B) piece(L, T, WX, WY, R, B);
+    return count;
   }
 
   // One room row: the band drawn is the whole window, or the part above or below the ground line.
@@ -281,10 +281,21 @@ void draw_background(const GroundLineInputs& in) {
     }
   }
   if (L < WX && WX < R) {
-    copy(320 - WX, band_top, L, band_top, WX, band_bottom);
-    copy(L, band_top, WX, band_top, R, band_bottom);
+    piece(320 - WX, band_top, L, band_top, WX, band_bottom);
+    piece(L, band_top, WX, band_top, R, band_bottom);
   } else {
-    copy(L, band_top, L, band_top, R, band_bottom);
+    piece(L, band_top, L, band_top, R, band_bottom);
+  }
+  return count;
+}
+
+void draw_background(const GroundLineInputs& in) {
+  BackgroundPiece pieces[MAX_BACKGROUND_PIECES];
+  const int count = background_pieces(in, pieces);
+  for (int k = 0; k < count; ++k) {
+    const BackgroundPiece& p = pieces[k];
+    copy_image_rect(g_state->background_buffer, p.source_x, p.source_y, p.destination_x,
+                    p.destination_y, p.right, p.bottom, WORK_WIDTH);
   }
 }
 

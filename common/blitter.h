@@ -130,4 +130,14 @@ void draw_sprite(Canvas canvas, const uint8_t* image, int16_t width, int16_t hei
 // world with one.
 void draw_background(const GroundLineInputs& inputs);
 
+// One rectangle of draw_background: the background from (source_x, source_y) onto the work
+// buffer's destination_x .. right, destination_y .. bottom, as copy_image_rect takes it.
+struct BackgroundPiece {
+  int16_t source_x, source_y, destination_x, destination_y, right, bottom;
+};
+constexpr int MAX_BACKGROUND_PIECES = 4;
+// The rectangles draw_background copies for the bound viewport, in its order; their number.
+int background_pieces(const GroundLineInputs& inputs,
+                      BackgroundPiece out[MAX_BACKGROUND_PIECES]);
+
 }  // namespace blit

@@ -1,7 +1,12 @@
 // The drawing seam: the one place that knows how a picture reaches the work buffer and how the
 // work buffer reaches the screen. Every draw of the levels, the hub and the intro goes through
-// it; each function here is one call of the work-buffer blitter (common/blitter.h), whose
-// comments give the exact rectangles.
+// it. In the 256-colour edition each function here is one call of the work-buffer blitter
+// (common/blitter.h), whose comments give the exact rectangles. In the 16-colour edition they
+// are kit 4.00 blits (platform/kit4/kit4.h) of the exact width x height rectangle: a keyed
+// sprite is its mask ANDed in and the picture ORed over it, facing left it is the picture's
+// left twin as stored (common/picture_files.h), clipped to the same window as the 256-colour
+// clip; unkeyed sprites, opaque rectangles and the background's pieces are copies; the present
+// is the kit's buffer-to-screen copy. The pictures themselves come from common/picture_files.h.
 //
 //   sprite              a picture into the work buffer, keyed or not, as stored or mirrored,
 //                       clipped to the play window (the clip window in the hub and the intro)

@@ -6,11 +6,14 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/edition.h"
+#include "common/library_names.h"
 #include "platform/dos/console.h"
 #include "platform/dos/diagnostics.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
+#include "platform/kit4/kit4.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/machine.h"
 #include "platform/machine/video.h"
@@ -115,7 +118,31 @@ void wait_key() {
   raw_key = 0;
 }
 
+namespace {
+
+// The 16-colour form: kit 4.00's display type and modes, the palette of the picture's header
+// (16 colours, bytes 16..63) read from the edition's library into the first 48 bytes of
+// palette_buffer and set into entries 0..15.
+void set_mode_and_palette_ega(int16_t display_type, const char* library, const char* image) {
+  kit_result = kit4::set_display_type(display_type);
+  kit_result = kit4::set_mode(kit4::KIT_MODE_TEXT);
+  kit_result = kit4::set_mode(kit4::KIT_MODE_GRAPHICS);
+  kit4::Library opened;
+  kit_result = kit4::open_library(game::library_file(library), opened);
+  if (kit_result == imagelib::KIT_OK) {
+    kit_result = kit4::read_palette(opened, image, palette_buffer);
+    kit4::close_library(opened);
+  }
+  kit_result = kit4::set_palette(palette_buffer);
+}
+
+}  // namespace
+
 void set_mode_and_palette(int16_t display_type, const char* library, const char* image) {
+  if (game::ega()) {
+    set_mode_and_palette_ega(display_type, library, image);
+    return;
+  }
   kit_result = kit::pcx_set_display_type(display_type);
   kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
   kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);

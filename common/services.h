@@ -60,7 +60,10 @@ void wait_key();
 
 // Set the display type, text mode then its graphics mode (the screen is cleared), and load the
 // palette of the library's picture into palette_buffer and the colour registers. Every kit
-// result goes to kit_result; with a missing picture palette_buffer is loaded unchanged.
+// result goes to kit_result; with a missing picture palette_buffer is loaded unchanged. In the
+// 16-colour edition kit 4.00 does it: mode 0Dh, the picture's 16 header colours from the
+// edition's library (game::library_file) into the first 48 bytes of palette_buffer and
+// palette entries 0..15.
 void set_mode_and_palette(int16_t display_type, const char* library, const char* image);
 // The argument order of the hub and the scene programs; the same behaviour.
 void set_mode_and_palette(const char* library, const char* image, int16_t display_type);

@@ -4,6 +4,7 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
@@ -28,6 +29,8 @@ void present_window() {
 
 void load_beam_images() {
   LevelState& l = level();
+  // In the 16-colour edition each frame comes with its mask, from one opening of the library.
+  draw::LibraryBurst burst(BEAM_LIBRARY);
   for (int n = 1; n <= BEAM_FRAMES; ++n) {
     char name[IMAGE_NAME_MAX + 1];
     std::snprintf(name, sizeof name, "dor%dbd.pcx", n);

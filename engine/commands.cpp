@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
@@ -13,7 +14,6 @@
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/keys.h"
-#include "platform/kit/kit.h"
 
 namespace engine {
 namespace {
@@ -116,11 +116,10 @@ int16_t identify_nearest_object() {
   const int16_t target = find_identify_target();
   if (target == 0) return 0;
   svc::wait_sample_end();
-  svc::kit_result = kit::pcx_show_library_image(MESSAGE_LIBRARY, level().objects[target].info_image,
-                                                INFO_PANEL_X, INFO_PANEL_Y, 0);
+  draw::show_picture(MESSAGE_LIBRARY, level().objects[target].info_image, INFO_PANEL_X,
+                     INFO_PANEL_Y);
   svc::wait_key();
-  svc::kit_result =
-      kit::pcx_show_library_image(MISC_LIBRARY, INFO_PANEL_IMAGE, INFO_PANEL_X, INFO_PANEL_Y, 0);
+  draw::show_picture(MISC_LIBRARY, INFO_PANEL_IMAGE, INFO_PANEL_X, INFO_PANEL_Y);
   return target;
 }
 
@@ -155,7 +154,7 @@ void show_memory_report() {
   con::print("Starting - %ld", static_cast<long>(level().free_memory_at_start));
   con::goto_xy(MEMORY_COL, MEMORY_NOW_ROW);
   con::print("Remaining- %ld",
-             static_cast<long>(kit::pcx_largest_free_block(kit::BUFFER_KIND_CONVENTIONAL)));
+             static_cast<long>(draw::largest_free_block()));
   svc::wait_key();
 }
 

@@ -1,9 +1,8 @@
 #include "engine/head_up_display.h"
 
-#include "common/services.h"
+#include "common/picture_files.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
-#include "platform/kit/kit.h"
 
 namespace engine {
 namespace {
@@ -14,7 +13,7 @@ constexpr int16_t POD_SPACING_PX = 23, POD_TOP_OFFSET_PX = 12;
 constexpr int16_t PODS_PER_COLUMN = 6;
 
 void show_misc_image(const char* image, int16_t x, int16_t y) {
-  svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, image, x, y, 0);
+  draw::show_picture(MISC_LIBRARY, image, x, y);
 }
 
 }  // namespace

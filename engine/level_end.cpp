@@ -4,6 +4,7 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/services.h"
 #include "engine/beam.h"
@@ -16,7 +17,6 @@
 #include "engine/world_operations.h"
 #include "platform/dos/console.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 #include "platform/machine/machine.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ void save_game() {
     end_level_program(0);  // the screen is left as it is
   }
   const int error = errno;
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
+  draw::text_mode();
   errno = error;
   con::error_report(SAVE_ERROR_PREFIX);
   end_level_program(0);
@@ -99,7 +99,7 @@ void quit_game() {
   free_player_images();
   play_beam_out();
   free_images_and_write_progress();
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
+  draw::text_mode();
   end_level_program(0);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/level_main.h"
 
+#include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
@@ -8,7 +9,6 @@
 #include "engine/world_operations.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ int level_main(int argc, char** argv, LevelProgram program) {
   }
 
   // 2. Before anything is loaded.
-  l.free_memory_at_start = kit::pcx_largest_free_block(kit::BUFFER_KIND_CONVENTIONAL);
+  l.free_memory_at_start = draw::largest_free_block();
 
   // 3. The record.
   if (svc::demo_mode) {
@@ -75,18 +75,20 @@ void free_images_and_write_progress() {
   LevelState& l = level();
   // 1. The stage's own sets.
   free_stage_sets();
-  // 2. The explosions, then salt shot k and refill k.
+  // 2. The explosions, then salt shot k and refill k (as many as the edition loaded; each
+  // with its mask in the 16-colour edition).
   for (int n = 1; n <= EXPLOSION_FRAMES; ++n) free_set_image(l.explosion_set, n);
-  for (int k = 1; k <= 2; ++k) {
-    free_set_image(l.salt_set, k);
-    free_set_image(l.refill_set, k);
+  const int salt = shared_images(l.salt_set), refills = shared_images(l.refill_set);
+  for (int k = 1; k <= salt || k <= refills; ++k) {
+    if (k <= salt) free_set_image(l.salt_set, k);
+    if (k <= refills) free_set_image(l.refill_set, k);
   }
-  // 3. The single pictures and the buffers.
-  free_set_image(l.jets_set, 1);
+  // 3. The single pictures (the flames and missiles) and the buffers.
+  for (int n = 1; n <= shared_images(l.jets_set); ++n) free_set_image(l.jets_set, n);
   free_image(l.work_buffer);
   free_image(l.background_buffer);
   free_set_image(l.bomb_set, 1);
-  free_set_image(l.missile_set, 1);
+  for (int n = 1; n <= shared_images(l.missile_set); ++n) free_set_image(l.missile_set, n);
   free_set_image(l.shard_set, 1);
   free_set_image(l.exit_set, 1);
   // 4. A failed write is not reported.

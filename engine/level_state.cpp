@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "common/drawing.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ LevelState& level() { return g_level; }
 void reset_level_state() {
   g_level = LevelState{};
   blit::bind(&g_level);
+  draw::forget_pictures();
 }
 
 const uint8_t* sample_named(const char* name) {

@@ -38,6 +38,14 @@ constexpr int MAX_BACKGROUND_IMAGES = 9;
 constexpr int MAX_DOORS = 9;
 constexpr int MAX_DOOR_IMAGES = 4;
 constexpr int PLAYER_POSES = 18;
+// Set capacities that hold the 16-colour edition's sets too: its object sets add a left-facing
+// copy of every frame, the player's poses 19..36 face left, and the flame, the missile and the
+// salt shots come with left twins (the 256-colour edition fills only the first part of each).
+constexpr int MAX_OBJECT_IMAGES = 2 * MAX_OBJECT_FRAMES;
+constexpr int MAX_PLAYER_IMAGES = 2 * PLAYER_POSES;
+constexpr int MAX_JETS_IMAGES = 2;
+constexpr int MAX_MISSILE_IMAGES = 2;
+constexpr int MAX_SALT_IMAGES = 4;
 constexpr int EXPLOSION_FRAMES = 4;
 constexpr int BEAM_FRAMES = 9;
 constexpr int IMAGE_NAME_MAX = 12;      // characters of a built image name
@@ -260,15 +268,15 @@ struct LevelState : blit::BlitterState {
   ImageSet<2> refill_set;
   ImageSet<1> exit_set;
   ImageSet<1> bomb_set;
-  ImageSet<1> jets_set;
-  ImageSet<1> missile_set;
+  ImageSet<MAX_JETS_IMAGES> jets_set;
+  ImageSet<MAX_MISSILE_IMAGES> missile_set;
   ImageSet<1> shard_set;
-  ImageSet<2> salt_set;
+  ImageSet<MAX_SALT_IMAGES> salt_set;
   ImageSet<MAX_SCENERY_IMAGES> scenery_set;
-  ImageSet<MAX_OBJECT_FRAMES> object_set;
+  ImageSet<MAX_OBJECT_IMAGES> object_set;
   ImageSet<MAX_BACKGROUND_IMAGES> background_set;
   ImageSet<MAX_DOOR_IMAGES> door_set;
-  ImageSet<PLAYER_POSES> player_set;
+  ImageSet<MAX_PLAYER_IMAGES> player_set;
   ImageSet<BEAM_FRAMES> beam_set;
   uint8_t header_buffer[blit::IMAGE_HEADER_BYTES];  // the last picture header read
 

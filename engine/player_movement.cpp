@@ -198,7 +198,7 @@ void step_jets_flight() {
     p.pose = POSE_STAND;
   }
   p.flame_toggle = p.flame_toggle < 2 ? 2 : -2;
-  const ImageSet<1>& flame = l.jets_set;
+  const auto& flame = l.jets_set;
   draw_set_image(flame, 1, add16(p.x, FLAME_OFFSET_X), add16(p.y, FLAME_OFFSET_Y),
                  p.flame_toggle);
 }

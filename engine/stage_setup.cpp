@@ -1,5 +1,7 @@
 #include "engine/stage_setup.h"
 
+#include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "engine/beam.h"
@@ -10,6 +12,7 @@
 #include "engine/stage_loop.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
+#include "platform/kit4/kit4.h"
 
 namespace engine {
 
@@ -36,33 +39,34 @@ void set_scenery_surfaces_plain(int16_t count) {
   }
 }
 
-void show_border() {
-  svc::kit_result = kit::pcx_show_library_image(MISC_LIBRARY, BORDER_IMAGE, 0, 0, 0);
+int16_t stage_display_type() {
+  return game::by_edition(kit::DISPLAY_TYPE_VGA, kit4::DISPLAY_TYPE_EGA);
 }
 
+void show_border() { draw::show_picture(MISC_LIBRARY, BORDER_IMAGE, 0, 0); }
+
 void show_stage_picture(const char* library, const char* image) {
-  svc::kit_result = kit::pcx_show_library_image(library, image, 0, 0, 0);
+  draw::show_picture(library, image, 0, 0);
 }
 
 void create_stage_buffers() {
   LevelState& l = level();
   for (uint8_t** buffer : {&l.work_buffer, &l.background_buffer}) {
-    svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, buffer,
-                                             kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH,
-                                             blit::WORK_HEIGHT);
-    svc::kit_result = kit::pcx_load_library_image(l.config.landscape_library,
-                                                  l.config.background_image, *buffer);
+    const int16_t width =
+        buffer == &l.background_buffer ? draw::background_width() : blit::WORK_WIDTH;
+    draw::create_buffer(*buffer, width, blit::WORK_HEIGHT);
+    draw::load_into_buffer(l.config.landscape_library, l.config.background_image, *buffer);
   }
 }
 
 void show_stage_in_border(const char* palette_library, const char* palette_image) {
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, palette_library, palette_image);
+  svc::set_mode_and_palette(stage_display_type(), palette_library, palette_image);
   show_border();
   create_stage_buffers();
 }
 
 void show_stage_without_border(const char* library, const char* image) {
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, library, image);
+  svc::set_mode_and_palette(stage_display_type(), library, image);
   show_stage_picture(library, image);
   create_stage_buffers();
 }
@@ -102,8 +106,8 @@ void end_stage(bool beam_out) {
 }
 
 void show_end_picture_with_voice(const char* end_image) {
-  svc::set_mode_and_palette(END_DISPLAY_TYPE, END_LIBRARY, end_image);
-  svc::kit_result = kit::pcx_show_library_image(END_LIBRARY, end_image, 0, 0, 0);
+  svc::set_mode_and_palette(stage_display_type(), END_LIBRARY, end_image);
+  draw::show_picture(END_LIBRARY, end_image, 0, 0);
   svc::play_sound_file(END_VOICE);
   svc::flush_keyboard();
   svc::wait_key();

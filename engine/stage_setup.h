@@ -14,7 +14,6 @@ namespace engine {
 
 constexpr const char* BORDER_IMAGE = "brdr1.pcx";  // in "./misc.kvd"
 constexpr const char* END_LIBRARY = "./endmsg.kvd";
-constexpr int16_t END_DISPLAY_TYPE = 8;
 constexpr const char* END_VOICE = "computer";
 
 // The picture sets of a stage: its landscape, the numbered scenery, object, background and door
@@ -62,13 +61,17 @@ void set_object_row(int16_t slot, int16_t kind, int16_t first_frame, int16_t las
 // Scenery images 1..count (at most the set's capacity) become plain.
 void set_scenery_surfaces_plain(int16_t count);
 
+// The imaging kit's display type of the edition: 8 "VGA 320x200x256" or 2 "EGA 320x200x16"; the
+// stages, their border and the end picture set their modes with it.
+int16_t stage_display_type();
+
 // The border picture of "./misc.kvd" straight to the screen at (0, 0).
 void show_border();
 // A stage's picture (the boss stages' background) straight to the screen at (0, 0).
 void show_stage_picture(const char* library, const char* image);
 
-// The work buffer and the background buffer (320 x 200, conventional memory), both loaded with
-// the stage's background picture.
+// The work buffer (320 x 200) and the background buffer (320 x 200; 328 x 200 in the 16-colour
+// edition), made by the edition's kit and both loaded with the stage's background picture.
 void create_stage_buffers();
 
 // A stage's screen inside the border: the display mode with the palette of the picture given

@@ -1,18 +1,28 @@
 // Image sets: sizes from the picture headers (odd widths stored rounded up to even), the
-// shared pictures and the stage's sets, the player's reset, and the fixed release order.
+// shared pictures and the stage's sets, the player's reset, and the fixed release order; in
+// the 16-colour edition the masks, the left twins, the sets' sizes and the stage's buffers.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
+#include "common/picture_files.h"
 #include "engine/image_sets.h"
 #include "engine/level_main.h"
 #include "engine/level_state.h"
 #include "engine/sprites.h"
+#include "engine/stage_setup.h"
+#include "format/gxl_library.h"
 #include "format/image_library_writer.h"
+#include "format/pcx16.h"
+#include "format/pcx_codec.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
+#include "platform/machine/video.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -195,6 +205,157 @@ TEST_F(ImageSetTest, EverythingAStageHeldIsFreedAndTheRecordWrittenUnlessInDemoM
   engine::free_images_and_write_progress();  // nothing left to free; the record is written
   EXPECT_EQ(testkit::read_file(file("misc2.kvd")).size(), 52u);
   EXPECT_EQ(testkit::read_file(file("misc2.kvd"))[10], 5);
+}
+
+
+// The 16-colour edition's libraries in the scratch directory: every picture with its mask, each
+// told apart by its height (the pictures of a twin pair by their colour).
+class EgaImageSetTest : public ImageSetTest {
+ protected:
+  void SetUp() override {
+    ImageSetTest::SetUp();
+    int height = 3;
+    auto sprite = [&height](std::vector<imagelib::LibraryEntry>& into, const std::string& base,
+                            int colour) {
+      // Transparent (the key of pixel (1, 0)) in column 1, opaque in `colour` elsewhere.
+      imagelib::MaskedSprite s;
+      EXPECT_TRUE(imagelib::mask_keyed_sprite(
+          testkit::pattern_picture(
+              12, height, [colour](int x, int) { return x == 1 ? 15 : colour; },
+              testkit::grey_palette),
+          s));
+      into.push_back({base + ".pcx", imagelib::encode_pcx16(s.image)});
+      into.push_back({base + ".msk", imagelib::encode_pcx16(s.mask)});
+      ++height;
+    };
+    std::vector<imagelib::LibraryEntry> misc, land, objs, poses;
+    for (const char* base : {"exp1", "exp2", "exp3", "exp4", "jets1", "jets2", "miss1", "miss2",
+                             "salt1", "salt2", "salt3", "salt4", "pod2", "bomb", "velshard",
+                             "special"}) {
+      sprite(misc, base, 2);
+    }
+    for (const char* base : {"sprite1", "sprite2", "blscp1"}) sprite(land, base, 3);
+    for (int n = 1; n <= 4; ++n) sprite(objs, "enem" + std::to_string(n), n);
+    for (int n = 1; n <= 36; ++n) sprite(poses, "dor" + std::to_string(n), n % 16);
+    // The border and a landscape: full-screen pictures, no masks.
+    auto screen_picture = [](int salt) {
+      return imagelib::encode_pcx16(testkit::pattern_picture(
+          320, 200, [salt](int x, int y) { return (x / 3 + y + salt) % 16; },
+          testkit::grey_palette));
+    };
+    misc.push_back({"brdr1.pcx", screen_picture(0)});
+    land.push_back({"bg.pcx", screen_picture(5)});
+    ASSERT_TRUE(imagelib::write_gxl_library(file("misc.gxl"), misc));
+    ASSERT_TRUE(imagelib::write_gxl_library(file("land.gxl"), land));
+    ASSERT_TRUE(imagelib::write_gxl_library(file("objs.gxl"), objs));
+    ASSERT_TRUE(imagelib::write_gxl_library(file("dorin.gxl"), poses));
+    level().config.door_images = 4;  // a stage with doors: the one door picture
+  }
+
+  testkit::EditionScope edition_{game::Edition::EGA};
+};
+
+// Image n's twin as the seam knows it, by number in the set (0: none).
+template <int N>
+int twin_number(const engine::ImageSet<N>& set, int n) {
+  const uint8_t* twin = draw::twin_of(set.image[n]);
+  for (int k = 1; k <= N; ++k)
+    if (twin != nullptr && set.image[k] == twin) return k;
+  return 0;
+}
+
+TEST_F(EgaImageSetTest, TheSharedAndStageSetsComeWithMasksAndTheirLeftTwins) {
+  engine::LevelState& l = level();
+  engine::load_stage_images();
+  struct Row {
+    const char* what;
+    const uint8_t* const* images;
+    int loaded;
+    std::vector<int> twins;  // of images 1..loaded, 0 for none
+  };
+  const Row rows[] = {
+      {"exp", l.explosion_set.image, 4, {0, 0, 0, 0}},
+      {"jets", l.jets_set.image, 2, {2, 0}},
+      {"miss", l.missile_set.image, 2, {2, 0}},
+      {"salt", l.salt_set.image, 4, {3, 4, 0, 0}},
+      {"objects: frames 1..2 and their copies", l.object_set.image, 4, {3, 4, 0, 0}},
+      {"scenery", l.scenery_set.image, 2, {0, 0}},
+      {"door", l.door_set.image, 1, {0}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    for (int n = 1; n <= r.loaded; ++n) {
+      ASSERT_NE(r.images[n], nullptr) << n;
+      EXPECT_NE(draw::mask_of(r.images[n]), nullptr) << n;
+      const uint8_t* twin = draw::twin_of(r.images[n]);
+      const int expected = r.twins[n - 1];
+      EXPECT_EQ(twin, expected ? r.images[expected] : nullptr) << n;
+    }
+  }
+  EXPECT_EQ(l.refill_set.image[1], nullptr);  // no refills in this edition
+  EXPECT_EQ(l.object_set.image[5], nullptr);
+  EXPECT_EQ(l.door_set.image[2], nullptr);
+  // Heights 3.. in the library's order tell the pictures apart.
+  EXPECT_EQ(l.jets_set.height[1], 7);
+  EXPECT_EQ(l.missile_set.height[2], 10);
+  EXPECT_EQ(l.salt_set.height[4], 14);
+  EXPECT_EQ(l.door_set.height[1], 18);  // "special.pcx"
+  EXPECT_EQ(l.object_set.height[4], 25);
+  engine::free_images_and_write_progress();
+}
+
+TEST_F(EgaImageSetTest, ThePlayerHas36PosesTheLast18FacingLeftAllFreedWithTheirMasks) {
+  engine::LevelState& l = level();
+  const uint32_t free_before = dos::far_largest_free();
+  draw::create_buffer(l.work_buffer, 320, 200);
+  draw::create_buffer(l.background_buffer, draw::background_width(), 200);
+  engine::load_stage_images();
+  engine::load_player_images();
+  for (int n = 1; n <= 36; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_NE(l.player_set.image[n], nullptr);
+    EXPECT_NE(draw::mask_of(l.player_set.image[n]), nullptr);
+    EXPECT_EQ(twin_number(l.player_set, n), n <= 18 ? n + 18 : 0);
+  }
+  // The first stored pixel tells the pose: pose 3 facing left shows pose 21's colour.
+  l.viewport = {.left = 30, .right = 290, .top = 30, .bottom = 170};
+  engine::draw_set_image(l.player_set, 3, 100, 100, -2);
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 100), 21 % 16);
+  engine::draw_set_image(l.player_set, 3, 100, 100, 2);
+  EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 100), 3);
+
+  engine::free_player_images();
+  for (int n = 1; n <= 36; ++n) EXPECT_EQ(l.player_set.image[n], nullptr);
+  engine::free_images_and_write_progress();
+  EXPECT_EQ(dos::far_largest_free(), free_before);  // every picture went with its mask
+}
+
+
+TEST_F(EgaImageSetTest, AStageInItsBorderHasTheBorderOnThePlanarScreenAndItsBuffersFromTheKit) {
+  engine::LevelState& l = level();
+  l.config.background_image = "bg.pcx";
+  engine::show_stage_in_border(engine::MISC_LIBRARY, engine::BORDER_IMAGE);
+  EXPECT_EQ(bios::video_mode(), pc::MODE_EGA);
+  // The border's pixel (x, y) on the screen: colour (x / 3 + y) % 16.
+  const pc::EgaState& ega = pc::machine()->ega;
+  for (const auto& [x, y] : {std::pair{0, 0}, std::pair{10, 190}, std::pair{319, 5}}) {
+    uint8_t c = 0;
+    for (int p = 0; p < 4; ++p)
+      c |= static_cast<uint8_t>(((ega.planes[p][y * 40 + x / 8] >> (7 - x % 8)) & 1) << p);
+    EXPECT_EQ(c, (x / 3 + y) % 16) << x << "," << y;
+  }
+  ASSERT_NE(l.work_buffer, nullptr);
+  ASSERT_NE(l.background_buffer, nullptr);
+  EXPECT_EQ(imagelib::pcx_width(l.work_buffer), 320);
+  EXPECT_EQ(imagelib::pcx_width(l.background_buffer), 328);
+  for (const uint8_t* buffer : {l.work_buffer, l.background_buffer}) {
+    const int stride = imagelib::pcx_bytes_per_line(buffer);
+    EXPECT_EQ(buffer[128 + 7 * stride + 100], (100 / 3 + 7 + 5) % 16);
+    EXPECT_EQ(buffer[128 + 199 * stride + 319], (319 / 3 + 199 + 5) % 16);
+  }
+  engine::free_image(l.work_buffer);
+  engine::free_image(l.background_buffer);
+  bios::set_video_mode(pc::MODE_TEXT);
 }
 
 }  // namespace

@@ -9,12 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "common/sound_driver.h"
+#include "format/gxl_library.h"
 #include "format/image_library_writer.h"
+#include "format/pcx16.h"
 #include "platform/dos/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/memory.h"
+#include "platform/kit4/kit4.h"
 #include "platform/machine/clock.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"
@@ -288,6 +292,40 @@ TEST_F(ServicesTest, SetModeAndPaletteSetsGraphicsModeAndTheLibraryPicturesPalet
   uint8_t registers[768];
   pc::get_palette(registers);
   EXPECT_EQ(std::memcmp(registers, svc::palette_buffer, 768), 0);
+  bios::set_video_mode(pc::MODE_TEXT);
+}
+
+// The 16-colour edition: mode 0Dh, and the 16 colours of the picture's header (bytes 16..63)
+// from the edition's library, into the first 48 bytes of the palette buffer and entries 0..15.
+TEST_F(ServicesTest, InTheSixteenColourEditionTheModeIs0DhAndThePaletteTheHeaders16Colours) {
+  testkit::EditionScope scope(game::Edition::EGA);
+  imagelib::Picture picture;
+  picture.width = 8;
+  picture.height = 2;
+  picture.pixels.assign(16, 3);
+  for (int i = 0; i < 48; ++i) picture.palette[i] = static_cast<uint8_t>(255 - 5 * i);
+  // The 256-colour path names it; the 16-colour edition opens "test.gxl".
+  ASSERT_TRUE(imagelib::write_gxl_library(dir_.file("test.gxl"),
+                                          {{"pal.pcx", imagelib::encode_pcx16(picture)}}));
+  std::memset(svc::palette_buffer, 0, sizeof svc::palette_buffer);
+  svc::palette_buffer[100] = 17;
+  bios::set_video_mode(pc::MODE_VGA);
+
+  svc::set_mode_and_palette(kit4::DISPLAY_TYPE_EGA, "./test.kvd", "pal.pcx");
+  EXPECT_EQ(svc::kit_result, 0);
+  EXPECT_EQ(bios::video_mode(), pc::MODE_EGA);
+  uint8_t registers[768];
+  pc::get_palette(registers);
+  for (int i = 0; i < 48; ++i) {
+    ASSERT_EQ(svc::palette_buffer[i], 255 - 5 * i) << i;
+    ASSERT_EQ(registers[i], (255 - 5 * i) >> 2) << i;
+  }
+  EXPECT_EQ(svc::palette_buffer[100], 17);  // only the 16 colours are read
+
+  // A missing picture: the mode is set all the same and the palette buffer stays.
+  svc::set_mode_and_palette(kit4::DISPLAY_TYPE_EGA, "./test.kvd", "gone.pcx");
+  EXPECT_EQ(bios::video_mode(), pc::MODE_EGA);
+  EXPECT_EQ(svc::palette_buffer[0], 255);
   bios::set_video_mode(pc::MODE_TEXT);
 }
 
