@@ -44,6 +44,7 @@ constexpr SetSource NO_SET{"", "", 0};
 void load_set(const SetSlots& set, const SetSource& from) {
   LevelState& l = level();
   const int count = from.count > set.capacity ? set.capacity : from.count;
+  if (count < 1) return;  // an empty set opens no library
   draw::LibraryBurst burst(from.library);
   if (!from.numbered) {
     if (count >= 1) load_slot(set, 1, from.library, from.name);

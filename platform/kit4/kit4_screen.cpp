@@ -62,12 +62,15 @@ void write_planar(const uint8_t* pixels, int stride, int x, int y, int w, int h)
   set_graphics(pc::GC_BIT_MASK, WHOLE_BYTE);
   uint8_t bit_mask = WHOLE_BYTE;
 
+  // Row by row, each row's four planes in turn: a screen shown while the rectangle is being
+  // written has its top rows new and the rest as they were, as a byte-a-pixel screen has,
+  // never a frame of some planes new and the others old.
   const int first_byte = x / BITS_PER_BYTE, last_byte = (x + w - 1) / BITS_PER_BYTE;
-  for (int plane = 0; plane < pc::EGA_PLANES; ++plane) {
-    set_sequencer(pc::SEQ_MAP_MASK, static_cast<uint8_t>(1 << plane));
-    for (int k = 0; k < h; ++k) {
-      const uint8_t* row = pixels + static_cast<int64_t>(k) * stride;
-      const int row_offset = (y + k) * pc::EGA_ROW_BYTES;
+  for (int k = 0; k < h; ++k) {
+    const uint8_t* row = pixels + static_cast<int64_t>(k) * stride;
+    const int row_offset = (y + k) * pc::EGA_ROW_BYTES;
+    for (int plane = 0; plane < pc::EGA_PLANES; ++plane) {
+      set_sequencer(pc::SEQ_MAP_MASK, static_cast<uint8_t>(1 << plane));
       for (int b = first_byte; b <= last_byte; ++b) {
         uint8_t bits = 0, covered = 0;
         for (int bit = 0; bit < BITS_PER_BYTE; ++bit) {
