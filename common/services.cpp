@@ -55,7 +55,8 @@ class PlanarColourWrite {
     sequencer_index_ = pc::in_port(pc::SEQUENCER_INDEX_PORT);
     graphics_index_ = pc::in_port(pc::GRAPHICS_INDEX_PORT);
     map_mask_ = card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK);
-    for (int i = 0; i < TOUCHED; ++i) saved_[i] = card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i]);
+    for (int i = 0; i < TOUCHED; ++i)
+      saved_[i] = card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i]);
     set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, pc::EGA_ALL_PLANES);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_MODE, WRITE_MODE_0_READ_MODE_0);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_DATA_ROTATE, pc::GC_FUNCTION_REPLACE);
@@ -63,7 +64,8 @@ class PlanarColourWrite {
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_ENABLE_SET_RESET, pc::EGA_ALL_PLANES);
   }
   ~PlanarColourWrite() {
-    for (int i = 0; i < TOUCHED; ++i) set_card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i], saved_[i]);
+    for (int i = 0; i < TOUCHED; ++i)
+      set_card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i], saved_[i]);
     set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, map_mask_);
     pc::out_port(pc::SEQUENCER_INDEX_PORT, sequencer_index_);
     pc::out_port(pc::GRAPHICS_INDEX_PORT, graphics_index_);
@@ -162,8 +164,6 @@ void flush_keyboard() {
   while (con::key_waiting()) raw_key = con::read_key();
 }
 
-uint8_t wait_key_left_key() { return game::by_edition<uint8_t>(0, 1); }
-
 void wait_key() {
   int polls = 0;
   // The 16-colour edition has no demo mode, so no limit.
@@ -182,7 +182,7 @@ void wait_key() {
     raw_key = con::read_key();
     if (raw_key == 0) raw_key = con::read_key();
   }
-  raw_key = wait_key_left_key();
+  raw_key = game::by_edition(WAIT_KEY_RAW_KEY, EGA_WAIT_KEY_RAW_KEY);
 }
 
 void set_mode_and_palette(int16_t display_type, const char* library, const char* image) {

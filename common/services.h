@@ -56,12 +56,12 @@ void wait_sample_end();
 // Read every waiting key byte into raw_key (raw_key keeps its value when none waits).
 void flush_keyboard();
 // Wait for a key and consume it whole (an extended key's 0 and its scan code); in demo mode
-// give up after DEMO_KEY_POLLS polls without reading. raw_key is WAIT_KEY_LEFT_KEY afterwards.
-// The 16-colour edition has no demo mode: its wait_key always waits for the key.
+// give up after DEMO_KEY_POLLS polls without reading. The 16-colour edition has no demo mode:
+// its wait_key always waits for the key. raw_key is then WAIT_KEY_RAW_KEY, in the 16-colour
+// edition EGA_WAIT_KEY_RAW_KEY (the stage loop compares raw_key only with Esc after a wait, so
+// neither value is ever read).
 void wait_key();
-// What wait_key leaves in raw_key: 0, and 1 in the 16-colour edition (the stage loop compares
-// raw_key only with Esc after a wait, so neither value is ever read).
-uint8_t wait_key_left_key();
+constexpr uint8_t WAIT_KEY_RAW_KEY = 0, EGA_WAIT_KEY_RAW_KEY = 1;
 
 // Set the display type, text mode then its graphics mode (the screen is cleared), and load the
 // palette of the library's picture into palette_buffer and the colour registers. Every kit
