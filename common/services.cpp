@@ -1,5 +1,5 @@
 // The program services: whole-file loads, the sound trigger pair, keyboard flush and wait, mode
-// and palette, word fills and copies, pixels.
+// and palette, word fills and copies, pixels, and the planar screen's pixel and rectangle.
 #include "common/services.h"
 
 #include <algorithm>
@@ -15,7 +15,9 @@
 #include "platform/kit/kit.h"
 #include "platform/kit4/kit4.h"
 #include "platform/machine/clock.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
 #include "platform/machine/video.h"
 
 namespace svc {
@@ -30,6 +32,72 @@ int16_t demo_mode = 0;
 namespace {
 
 constexpr uint32_t SEGMENT_BYTES = 65536;
+
+constexpr int PIXELS_PER_BYTE = 8;
+constexpr uint8_t LEFTMOST_PIXEL_BIT = 0x80;
+constexpr uint8_t ALL_BITS = 0xFF;
+constexpr uint8_t COLOUR_BITS = 0x0F;
+constexpr uint8_t WRITE_MODE_0_READ_MODE_0 = 0x00;
+
+uint8_t card_register(uint16_t index_port, uint8_t index) {
+  pc::out_port(index_port, index);
+  return pc::in_port(static_cast<uint16_t>(index_port + 1));
+}
+void set_card_register(uint16_t index_port, uint8_t index, uint8_t value) {
+  pc::out_port(index_port, index);
+  pc::out_port(static_cast<uint16_t>(index_port + 1), value);
+}
+
+// The card set for writing a colour through set/reset: every plane enabled and taking the
+// set/reset colour, unrotated, replacing, write mode 0. What the program had in the registers
+// this touches (and in the two index registers) comes back when it ends.
+class PlanarColourWrite {
+ public:
+  explicit PlanarColourWrite(uint8_t colour) {
+    sequencer_index_ = pc::in_port(pc::SEQUENCER_INDEX_PORT);
+    graphics_index_ = pc::in_port(pc::GRAPHICS_INDEX_PORT);
+    map_mask_ = card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK);
+    for (int i = 0; i < TOUCHED; ++i)
+      saved_[i] = card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i]);
+    set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, pc::EGA_ALL_PLANES);
+    set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_MODE, WRITE_MODE_0_READ_MODE_0);
+    set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_DATA_ROTATE, pc::GC_FUNCTION_REPLACE);
+    set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_SET_RESET, colour & COLOUR_BITS);
+    set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_ENABLE_SET_RESET, pc::EGA_ALL_PLANES);
+  }
+  ~PlanarColourWrite() {
+    for (int i = 0; i < TOUCHED; ++i)
+      set_card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i], saved_[i]);
+    set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, map_mask_);
+    pc::out_port(pc::SEQUENCER_INDEX_PORT, sequencer_index_);
+    pc::out_port(pc::GRAPHICS_INDEX_PORT, graphics_index_);
+  }
+  PlanarColourWrite(const PlanarColourWrite&) = delete;
+  PlanarColourWrite& operator=(const PlanarColourWrite&) = delete;
+
+  // The pixels of byte `offset` that `bits` names take the colour; the rest of the byte comes
+  // back from the latches the read loads.
+  void write(uint16_t offset, uint8_t bits) {
+    if (bits != bit_mask_) {
+      bit_mask_ = bits;
+      set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_BIT_MASK, bits);
+    }
+    pc::ega_read(offset);
+    pc::ega_write(offset, ALL_BITS);
+  }
+
+ private:
+  static constexpr int TOUCHED = 5;
+  static constexpr uint8_t GRAPHICS[TOUCHED] = {pc::GC_SET_RESET, pc::GC_ENABLE_SET_RESET,
+                                                pc::GC_DATA_ROTATE, pc::GC_MODE, pc::GC_BIT_MASK};
+  uint8_t sequencer_index_ = 0, graphics_index_ = 0, map_mask_ = 0;
+  uint8_t saved_[TOUCHED] = {};
+  int bit_mask_ = -1;  // not yet set by this write
+};
+
+uint16_t planar_offset(int x, int y) {
+  return static_cast<uint16_t>(y * pc::EGA_ROW_BYTES + x / PIXELS_PER_BYTE);
+}
 
 [[noreturn]] void file_error(const char* path, FileErrorMessage message, const char* what) {
   dos::report_data_problem(path, nullptr, what);
@@ -100,7 +168,8 @@ void flush_keyboard() {
 
 void wait_key() {
   int polls = 0;
-  if (demo_mode) {
+  // The 16-colour edition has no demo mode, so no limit.
+  if (demo_mode && !game::ega()) {
     bool found = false;
     while (!found && polls < DEMO_KEY_POLLS) {
       ++polls;
@@ -115,7 +184,7 @@ void wait_key() {
     raw_key = con::read_key();
     if (raw_key == 0) raw_key = con::read_key();
   }
-  raw_key = 0;
+  raw_key = game::by_edition(WAIT_KEY_RAW_KEY, EGA_WAIT_KEY_RAW_KEY);
 }
 
 namespace {
@@ -220,6 +289,32 @@ void put_pixel(uint8_t* segment, uint16_t offset, uint8_t colour) {
   if (offset >= s.size) return;
   s.base[offset] = colour;
   if (s.video) pc::video_written(1);
+}
+
+void put_pixel(int16_t x, int16_t y, uint8_t colour) {
+  if (x < 0 || x >= PLANAR_SCREEN_WIDTH_PX || y < 0 || y >= PLANAR_SCREEN_HEIGHT_PX) return;
+  PlanarColourWrite card(colour);
+  card.write(planar_offset(x, y), static_cast<uint8_t>(LEFTMOST_PIXEL_BIT >> (x & 7)));
+}
+
+void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour) {
+  const int left = std::max<int>(x1, 0), right = std::min<int>(x2, PLANAR_SCREEN_WIDTH_PX - 1);
+  const int top = std::max<int>(y1, 0), bottom = std::min<int>(y2, PLANAR_SCREEN_HEIGHT_PX - 1);
+  if (right < left || bottom < top) return;
+  PlanarColourWrite card(colour);
+  const int first_byte = left / PIXELS_PER_BYTE, last_byte = right / PIXELS_PER_BYTE;
+  // The edge bytes' pixels outside the rectangle are masked off.
+  const auto first_bits = static_cast<uint8_t>(ALL_BITS >> (left % PIXELS_PER_BYTE));
+  const auto last_bits =
+      static_cast<uint8_t>(ALL_BITS << (PIXELS_PER_BYTE - 1 - right % PIXELS_PER_BYTE));
+  for (int y = top; y <= bottom; ++y) {
+    for (int b = first_byte; b <= last_byte; ++b) {
+      uint8_t bits = ALL_BITS;
+      if (b == first_byte) bits &= first_bits;
+      if (b == last_byte) bits &= last_bits;
+      card.write(planar_offset(b * PIXELS_PER_BYTE, y), bits);
+    }
+  }
 }
 
 }  // namespace svc

@@ -1,7 +1,8 @@
 // The small services every game program links: a file loaded whole into far memory, the sound
 // trigger pair on the sound driver (start only when idle; wait for the end), keyboard flush and
 // wait, the display mode set with a library picture's palette, and 16-bit word fills and copies
-// and single pixels at segment:offset addresses.
+// and single pixels at segment:offset addresses; for the 16-colour edition's planar screen
+// (mode 0Dh) a pixel by its position and a filled rectangle, both through the card's registers.
 //
 // A segment is given by its base pointer: a far block's start (or any address inside a block)
 // or pc::vga_memory() for segment A000h. Offsets are 16-bit and wrap within the segment as on
@@ -55,8 +56,12 @@ void wait_sample_end();
 // Read every waiting key byte into raw_key (raw_key keeps its value when none waits).
 void flush_keyboard();
 // Wait for a key and consume it whole (an extended key's 0 and its scan code); in demo mode
-// give up after DEMO_KEY_POLLS polls without reading. raw_key is 0 afterwards.
+// give up after DEMO_KEY_POLLS polls without reading. The 16-colour edition has no demo mode:
+// its wait_key always waits for the key. raw_key is then WAIT_KEY_RAW_KEY, in the 16-colour
+// edition EGA_WAIT_KEY_RAW_KEY (the stage loop compares raw_key only with Esc after a wait, so
+// neither value is ever read).
 void wait_key();
+constexpr uint8_t WAIT_KEY_RAW_KEY = 0, EGA_WAIT_KEY_RAW_KEY = 1;
 
 // Set the display type, text mode then its graphics mode (the screen is cleared), and load the
 // palette of the library's picture into palette_buffer and the colour registers. Every kit
@@ -75,5 +80,15 @@ void copy_words(const uint8_t* source_segment, uint16_t source_offset, uint8_t* 
                 uint16_t destination_offset, uint16_t count);
 // Store one colour byte (video memory: offset y * 320 + x).
 void put_pixel(uint8_t* segment, uint16_t offset, uint8_t colour);
+
+// The planar screen of the 16-colour edition, 320 x 200, colours 0..15. A pixel is written
+// through the graphics controller (set/reset with enable set/reset, the bit mask, a read that
+// loads the latches, then the write); a rectangle (inclusive bounds) through the sequencer's map
+// mask and the graphics controller. Both are clipped to the screen (a rectangle with x2 < x1 or
+// y2 < y1 draws nothing) and leave every register of the card as the program had set it.
+constexpr int16_t PLANAR_SCREEN_WIDTH_PX = 320;
+constexpr int16_t PLANAR_SCREEN_HEIGHT_PX = 200;
+void put_pixel(int16_t x, int16_t y, uint8_t colour);
+void fill_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t colour);
 
 }  // namespace svc

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "common/edition.h"
 #include "common/picture_files.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
@@ -167,7 +168,8 @@ void run_typed_code(uint8_t code) {
       break;
     case CODE_AUTOPILOT:
       // From the next frame on the autopilot plays, no progress file is written and key
-      // waits give up.
+      // waits give up. The 16-colour edition has no autopilot: the code does nothing there.
+      if (game::ega()) break;
       svc::demo_mode = 1;
       l.demo_frames = 0;
       l.wander_direction = -2;

@@ -1,5 +1,6 @@
 #include "engine/level_main.h"
 
+#include "common/edition.h"
 #include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/services.h"
@@ -11,14 +12,24 @@
 #include "platform/dos/timing.h"
 
 namespace engine {
+namespace {
+
+// The record from the progress file, which is then deleted, so that no progress file exists
+// until the level writes it back; the 16-colour edition leaves the file where it is.
+bool read_level_record(ProgressRecord& record) {
+  return game::ega() ? read_progress_file(record) : read_and_delete_progress_file(record);
+}
+
+}  // namespace
 
 int level_main(int argc, char** argv, LevelProgram program) {
   const LevelProgramInfo& info = level_program_info(program);
   reset_level_state();
   LevelState& l = level();
 
-  // 1. Only the first character of the first argument counts.
-  if (argc > 1 && argv[1] && argv[1][0] == 'd') {
+  // 1. Only the first character of the first argument counts. The 16-colour edition has no
+  // demo mode: there "d" is ignored.
+  if (argc > 1 && argv[1] && argv[1][0] == 'd' && !game::ega()) {
     svc::demo_mode = 1;
     l.demo_frames = 0;
     l.scripted_key = 0;
@@ -33,7 +44,7 @@ int level_main(int argc, char** argv, LevelProgram program) {
   // 3. The record.
   if (svc::demo_mode) {
     apply_demo_record(program, l.record);
-  } else if (!read_and_delete_progress_file(l.record)) {
+  } else if (!read_level_record(l.record)) {
     end_level_program(0);  // silently: the launcher then writes its default record
   }
 
@@ -91,8 +102,8 @@ void free_images_and_write_progress() {
   for (int n = 1; n <= shared_images(l.missile_set); ++n) free_set_image(l.missile_set, n);
   free_set_image(l.shard_set, 1);
   free_set_image(l.exit_set, 1);
-  // 4. A failed write is not reported.
-  if (!svc::demo_mode) write_progress_file(l.record);
+  // 4. A failed write is not reported. The 16-colour edition always writes the record.
+  if (!svc::demo_mode || game::ega()) write_progress_file(l.record);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
@@ -149,6 +150,7 @@ bool an_owned_weapon_below_max(const ProgressRecord& r) {
 void collect_pickup(int16_t state) {
   LevelState& l = level();
   ProgressRecord& r = l.record;
+  if (state > game::by_edition(LAST_PICKUP, EGA_LAST_PICKUP)) return;
   switch (state) {
     case PICKUP_ENERGY:
       r.energy = capped_sum(r.energy, static_cast<int16_t>(2 * clamped_difficulty(r)), r.energy_max);
@@ -219,6 +221,43 @@ void collect_pickup(int16_t state) {
   }
 }
 
+// What a row of the drop table asks of the record.
+enum class DropNeeds : uint8_t { NOTHING, SCREEN_CLEAR, A_WEAPON, MISSILES, BOMBS, SALT_GUN };
+
+bool owns(const ProgressRecord& r, DropNeeds needs) {
+  switch (needs) {
+    case DropNeeds::SCREEN_CLEAR: return r.has_screen_clear;
+    case DropNeeds::A_WEAPON: return r.has_bombs || r.has_salt_gun || r.has_missiles;
+    case DropNeeds::MISSILES: return r.has_missiles;
+    case DropNeeds::BOMBS: return r.has_bombs;
+    case DropNeeds::SALT_GUN: return r.has_salt_gun;
+    case DropNeeds::NOTHING: break;
+  }
+  return true;
+}
+
+// The drop table, tried in order for the program's edition: the first row whose bound r lies
+// below and whose needs the record meets gives the pick-up; past the last, energy.
+struct DropRow {
+  game::Edition edition;
+  int16_t below;
+  DropNeeds needs;
+  int16_t pickup;
+};
+constexpr DropRow DROP_TABLE[] = {
+    {game::Edition::VGA, 2, DropNeeds::SCREEN_CLEAR, PICKUP_SCREEN_CLEAR},
+    {game::Edition::VGA, 3, DropNeeds::A_WEAPON, PICKUP_AMMO_REFILL},
+    {game::Edition::VGA, 7, DropNeeds::NOTHING, PICKUP_ENERGY_REFILL},
+    {game::Edition::VGA, 15, DropNeeds::MISSILES, PICKUP_MISSILES},
+    {game::Edition::VGA, 30, DropNeeds::BOMBS, PICKUP_BOMBS},
+    {game::Edition::VGA, 50, DropNeeds::SALT_GUN, PICKUP_SALT_SHOTS},
+    // No refills, and the ammunition drops whether its weapon is owned or not.
+    {game::Edition::EGA, 3, DropNeeds::SCREEN_CLEAR, PICKUP_SCREEN_CLEAR},
+    {game::Edition::EGA, 15, DropNeeds::NOTHING, PICKUP_MISSILES},
+    {game::Edition::EGA, 30, DropNeeds::NOTHING, PICKUP_BOMBS},
+    {game::Edition::EGA, 50, DropNeeds::NOTHING, PICKUP_SALT_SHOTS},
+};
+
 // An object at 0 hit points: the death, the explosion's frames, its pick-up picture and, at the
 // last explosion frame, the drop.
 void explode_or_show_pickup(LevelObject& o) {
@@ -244,12 +283,10 @@ void explode_or_show_pickup(LevelObject& o) {
 
 int16_t pickup_for_drop(int16_t r) {
   const ProgressRecord& rec = level().record;
-  if (r <= 1 && rec.has_screen_clear) return PICKUP_SCREEN_CLEAR;
-  if (r <= 2 && (rec.has_bombs || rec.has_salt_gun || rec.has_missiles)) return PICKUP_AMMO_REFILL;
-  if (r <= 6) return PICKUP_ENERGY_REFILL;
-  if (r <= 14 && rec.has_missiles) return PICKUP_MISSILES;
-  if (r <= 29 && rec.has_bombs) return PICKUP_BOMBS;
-  if (r <= 49 && rec.has_salt_gun) return PICKUP_SALT_SHOTS;
+  for (const DropRow& row : DROP_TABLE) {
+    if (row.edition == game::program_edition && r < row.below && owns(rec, row.needs))
+      return row.pickup;
+  }
   return PICKUP_ENERGY;
 }
 

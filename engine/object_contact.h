@@ -40,7 +40,12 @@ void handle_object_contact_and_drops();
 void update_objects_with(void (*behaviour)(int16_t slot));
 
 // The drop table: the pick-up state an exploded object becomes for r (0..100) and the weapons
-// the record owns.
+// the record owns (in the 16-colour edition only the screen clear asks whether it is owned).
 int16_t pickup_for_drop(int16_t r);
+
+// The last pick-up state that gives anything when collected: the bomb weapon, and in the
+// 16-colour edition the exit (there the jets, the refills and the bomb weapon do not exist: such
+// a pick-up is taken away and gives nothing, no sound and no message).
+constexpr int16_t LAST_PICKUP = 14, EGA_LAST_PICKUP = 9;
 
 }  // namespace engine

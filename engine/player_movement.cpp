@@ -101,22 +101,29 @@ void lift_player_step() {
   p.idle_counter = 0;
 }
 
+const CrouchSteps& crouch_steps() {
+  for (const CrouchSteps& row : CROUCH_STEPS)
+    if (row.edition == game::program_edition) return row;
+  return CROUCH_STEPS[0];
+}
+
 void step_crouch() {
   PlayerState& p = level().player;
   // A firing sequence or a hit holds the crouch where it is.
   if (p.fire_phase != 0 || p.pose >= POSE_HIT_1) return;
+  const CrouchSteps& steps = crouch_steps();
   switch (p.crouch_phase) {
     case 1:
       p.pose = POSE_CROUCH;
-      p.y = add16(p.y, CROUCH_FIRST_DROP_PX);
+      p.y = add16(p.y, steps.phase_1);
       break;
     case 3:
       p.pose = POSE_CROUCHED;
-      p.y = add16(p.y, CROUCH_SECOND_DROP_PX);
+      p.y = add16(p.y, steps.phase_3);
       break;
     case 5:
       p.pose = POSE_CROUCH;
-      p.y = add16(p.y, -CROUCH_SECOND_DROP_PX);
+      p.y = add16(p.y, steps.phase_5);
       break;
     default:
       break;
@@ -125,7 +132,7 @@ void step_crouch() {
   if (p.crouch_phase > CROUCH_PHASES) {
     p.pose = POSE_WALK;
     p.crouch_phase = 0;
-    p.y = add16(p.y, -CROUCH_FIRST_DROP_PX);
+    p.y = add16(p.y, steps.end);
   }
 }
 

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "common/edition.h"
+
 namespace engine {
 
 constexpr int16_t WALK_STEP_PX = 8;
@@ -25,6 +27,23 @@ constexpr int16_t LIFT_JETS_PX = 5;    // a lift on the jets, in POSE_STAND
 constexpr int16_t CROUCH_PHASES = 6;
 constexpr int16_t CROUCH_FIRST_DROP_PX = 7;
 constexpr int16_t CROUCH_SECOND_DROP_PX = 8;
+
+// The crouch's moves of y at phases 1, 3 and 5 and at its end, one row per edition.
+struct CrouchSteps {
+  game::Edition edition;
+  int16_t phase_1, phase_3, phase_5, end;
+};
+constexpr CrouchSteps CROUCH_STEPS[] = {
+    {game::Edition::VGA, CROUCH_FIRST_DROP_PX, CROUCH_SECOND_DROP_PX, -CROUCH_SECOND_DROP_PX,
+     -CROUCH_FIRST_DROP_PX},
+    // The 16-colour edition crouches 6 px first and rises 6 px at phase 5. Its end step takes
+    // back what the crouch added, 8 px, not 6: with 6 every crouch would leave the hero 2 px
+    // lower, and on the bottom room row, where the floor holds him without moving him, repeated
+    // crouches would sink him out of the play window.
+    {game::Edition::EGA, 6, 8, -6, -8},
+};
+// The steps of the program's edition.
+const CrouchSteps& crouch_steps();
 
 constexpr int16_t TAKE_OFF_DROP_PX = 10;
 constexpr int16_t TAKE_OFF_LOWEST_Y = 195;

@@ -5,6 +5,7 @@
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_slots.h"
+#include "engine/player_movement.h"
 #include "engine/sprites.h"
 #include "engine/status_bars.h"
 #include "platform/dos/timing.h"
@@ -95,8 +96,15 @@ void draw_shot_image(const ImageSet<N>& set, int16_t n, const ShotState& shot) {
 
 }  // namespace
 
+const FiringRules& firing_rules() {
+  for (const FiringRules& row : FIRING_RULES)
+    if (row.edition == game::program_edition) return row;
+  return FIRING_RULES[0];
+}
+
 void step_fire() {
   PlayerState& p = level().player;
+  const FiringRules& rules = firing_rules();
   switch (p.fire_phase) {
     case 1:
       if (p.crouch_phase > 0) {
@@ -109,11 +117,15 @@ void step_fire() {
       break;
     case 2:
       if (p.pose == POSE_FIRE_1) p.pose = POSE_FIRE_2;
+      // Back to phase 1 after the step below.
+      if (rules.walk_pose_restarts && p.pose >= POSE_WALK && p.pose <= LAST_WALK_POSE)
+        p.fire_phase = 0;
       break;
     case FIRE_LAUNCH_PHASE:
       // The one shot: a shot still in flight goes on.
       level().shot.active = 1;
       svc::play_sample_if_idle(sample_named("mfir"));
+      if (rules.launch_moves_shot) update_shot();
       break;
     case 4:
       if (p.pose == POSE_FIRE_2) p.pose = POSE_FIRE_1;

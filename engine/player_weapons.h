@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+#include "common/edition.h"
+
 namespace engine {
 
 constexpr int16_t FIRE_PHASES = 4;              // frames of a firing sequence
@@ -32,6 +34,21 @@ constexpr int16_t BOMB_LIFT_PX = 2;             // the lying bomb's bottom above
 constexpr int16_t BOMB_BLAST_DAMAGE = 2;        // a frame
 
 constexpr int16_t SCREEN_CLEAR_FLASHES = 10;    // what the key sets
+
+// What the firing sequence does besides its poses, one row per edition: whether the launch
+// phase moves the shot once itself (besides the stage loop's update of it later in the frame),
+// and whether a walk pose at phase 2 sends the sequence back to phase 1 (so that walking keeps
+// the shot from leaving).
+struct FiringRules {
+  game::Edition edition;
+  bool launch_moves_shot;
+  bool walk_pose_restarts;
+};
+constexpr FiringRules FIRING_RULES[] = {
+    {game::Edition::VGA, false, false},
+    {game::Edition::EGA, true, true},
+};
+const FiringRules& firing_rules();
 
 // One frame of the firing sequence (`fire_phase` 1..4): the poses, and the shot at phase 3.
 void step_fire();

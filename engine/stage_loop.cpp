@@ -1,5 +1,6 @@
 #include "engine/stage_loop.h"
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "engine/autopilot.h"
 #include "engine/commands.h"
@@ -159,8 +160,11 @@ void dispatch_character(uint8_t c, bool real_key) {
         l.bomb.active = 1;
       }
       break;
-    case '/':
     case '\\':
+      // In the 16-colour edition only "/" starts the jets.
+      if (game::ega()) break;
+      [[fallthrough]];
+    case '/':
     case SCRIPT_JETS:
       if (r.energy > JETS_MIN_ENERGY && r.has_jets && p.fire_phase == 0 && p.crouch_phase == 0) {
         p.jets = 1;

@@ -1,5 +1,6 @@
 #include "engine/view_scrolling.h"
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/sprites.h"
@@ -32,6 +33,10 @@ void move_backdrop_things(int16_t dx, int16_t dy) {
     l.bomb.x += dx;
     l.bomb.y += dy;
   }
+}
+
+int16_t wrap_reset_inset() {
+  return game::by_edition(WRAP_RESET_INSET_PX, EGA_WRAP_RESET_INSET_PX);
 }
 
 int scenery_slots() {
@@ -106,7 +111,7 @@ void scroll_view_right() {
   l.viewport.wrap_x -= BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_x < l.viewport.left) {
     draw_room_map(0);
-    l.viewport.wrap_x = static_cast<int16_t>(l.viewport.right - 1);
+    l.viewport.wrap_x = static_cast<int16_t>(l.viewport.right - wrap_reset_inset());
     ++l.rooms.column;
     draw_room_map(1);
   }
@@ -130,7 +135,7 @@ void scroll_view_left() {
   l.viewport.wrap_x += BACKDROP_SCROLL_PX;
   if (l.viewport.wrap_x > l.viewport.right) {
     draw_room_map(0);
-    l.viewport.wrap_x = static_cast<int16_t>(l.viewport.left + 1);
+    l.viewport.wrap_x = static_cast<int16_t>(l.viewport.left + wrap_reset_inset());
     --l.rooms.column;
     draw_room_map(1);
   }
@@ -146,15 +151,23 @@ void draw_room_map(int16_t show) {
   const LevelState& l = level();
   uint8_t* vga = pc::vga_memory();
   const int origin_y = l.rooms.last_row == 0 ? ROOM_MAP_SINGLE_ROW_Y : ROOM_MAP_Y;
+  // A dot is a byte of video memory, in the 16-colour edition a pixel of the planar screen.
   auto dot = [&](int column, int row, uint8_t colour) {
-    svc::put_pixel(vga, static_cast<uint16_t>((origin_y + row) * 320 + ROOM_MAP_X + column), colour);
+    const int x = ROOM_MAP_X + column, y = origin_y + row;
+    if (game::ega()) {
+      svc::put_pixel(static_cast<int16_t>(x), static_cast<int16_t>(y), colour);
+    } else {
+      svc::put_pixel(vga, static_cast<uint16_t>(y * 320 + x), colour);
+    }
   };
+  const uint8_t goal = game::by_edition(ROOM_MAP_GOAL_COLOUR, EGA_ROOM_MAP_GOAL_COLOUR);
+  const uint8_t player = game::by_edition(ROOM_MAP_PLAYER_COLOUR, EGA_ROOM_MAP_PLAYER_COLOUR);
+  const uint8_t door = game::by_edition(ROOM_MAP_DOOR_COLOUR, EGA_ROOM_MAP_DOOR_COLOUR);
   if (l.rooms.goal_column < NO_ROOM && l.rooms.goal_row < NO_ROOM)
-    dot(l.rooms.goal_column, l.rooms.goal_row, ROOM_MAP_GOAL_COLOUR);
-  if (l.rooms.last_column != 0)
-    dot(l.rooms.column, l.rooms.row, show ? ROOM_MAP_PLAYER_COLOUR : 0);
+    dot(l.rooms.goal_column, l.rooms.goal_row, goal);
+  if (l.rooms.last_column != 0) dot(l.rooms.column, l.rooms.row, show ? player : 0);
   for (int d = 1; d <= l.config.door_count && d <= MAX_DOORS; ++d)
-    dot(l.doors[d].room_column, l.doors[d].room_row, ROOM_MAP_DOOR_COLOUR);
+    dot(l.doors[d].room_column, l.doors[d].room_row, door);
 }
 
 }  // namespace engine

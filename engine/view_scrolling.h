@@ -14,9 +14,15 @@ constexpr int16_t BACKDROP_SCROLL_PX = 2;  // doors, objects, bomb, background o
 constexpr int16_t ROOM_MAP_X = 42;
 constexpr int16_t ROOM_MAP_Y = 176;          // several room rows
 constexpr int16_t ROOM_MAP_SINGLE_ROW_Y = 186;
-constexpr uint8_t ROOM_MAP_GOAL_COLOUR = 151;
-constexpr uint8_t ROOM_MAP_PLAYER_COLOUR = 155;
-constexpr uint8_t ROOM_MAP_DOOR_COLOUR = 97;
+// The room map's dots: entries of the 256-colour palette, and in the 16-colour edition of its
+// 16 colours (there a dot is a pixel of the planar screen).
+constexpr uint8_t ROOM_MAP_GOAL_COLOUR = 151, EGA_ROOM_MAP_GOAL_COLOUR = 12;
+constexpr uint8_t ROOM_MAP_PLAYER_COLOUR = 155, EGA_ROOM_MAP_PLAYER_COLOUR = 14;
+constexpr uint8_t ROOM_MAP_DOOR_COLOUR = 97, EGA_ROOM_MAP_DOOR_COLOUR = 9;
+
+// Where the right and left steps put the wrap point again when it has crossed the window: this
+// far inside `right` and `left`, and in the 16-colour edition on them.
+constexpr int16_t WRAP_RESET_INSET_PX = 1, EGA_WRAP_RESET_INSET_PX = 0;
 
 void scroll_view_up();
 void scroll_view_down();

@@ -81,11 +81,13 @@ void place_door(int16_t n) {
   Door& d = l.doors[n];
   d.shown = 1;
   d.image = DOOR_CANVAS;
-  d.x = l.viewport.wrap_x >= DOOR_RIGHT_SIDE_FROM_WRAP_X ? SCREEN_LAST_X : 0;
+  d.x = l.viewport.wrap_x >= DOOR_RIGHT_SIDE_FROM_WRAP_X
+            ? game::by_edition(DOOR_RIGHT_X, EGA_DOOR_RIGHT_X)
+            : game::by_edition(DOOR_LEFT_X, EGA_DOOR_LEFT_X);
   d.y = static_cast<int16_t>(l.viewport.wrap_y - set_height(l.door_set, d.image) -
                              DOOR_ABOVE_WRAP_PX);
-  // The closed door: the panel over the whole doorway.
-  panel_into_canvas(DOORWAY_LEFT);
+  // The closed door: the panel over the whole doorway (the 16-colour door is one picture).
+  if (!game::ega()) panel_into_canvas(DOORWAY_LEFT);
 }
 
 bool player_enters_door(const Door& d) {
@@ -114,6 +116,12 @@ void play_door_entry(int16_t n) {
   // 1, 2. The hero in the middle of the doorway.
   p.x = static_cast<int16_t>(d.x - pose_width(p.pose) / 2);
   svc::flush_keyboard();
+  // The 16-colour edition's door opens no panel: the stage ends through it at once.
+  if (game::ega()) {
+    svc::wait_sample_end();
+    l.stage_result = n;
+    return;
+  }
   // 3. The panel slides to the right and uncovers the doorway.
   for (int16_t step = 0; step < DOOR_OPENING_STEPS; ++step) {
     draw_background();
@@ -174,17 +182,24 @@ int16_t conveyor_partner(int16_t image) {
   return partner;
 }
 
+const ConveyorRules& conveyor_rules() {
+  for (const ConveyorRules& row : CONVEYOR_RULES)
+    if (row.edition == game::program_edition) return row;
+  return CONVEYOR_RULES[0];
+}
+
 void step_conveyor(SceneryObject& s) {
   LevelState& l = level();
   if (s.image < 1 || s.image > MAX_SCENERY_IMAGES || l.scenery_surface[s.image] != SCENERY_CONVEYOR)
     return;
-  s.image = conveyor_partner(s.image);
+  const ConveyorRules& rules = conveyor_rules();
+  if (rules.alternates) s.image = conveyor_partner(s.image);
   PlayerState& p = l.player;
   const blit::Viewport& v = l.viewport;
   const int16_t w = pose_width(p.pose);
   const int feet = p.y + pose_height(p.pose);
   const bool over = p.x + w > s.x && s.x + set_width(l.scenery_set, s.image) > p.x;
-  const bool at_top = s.y - CONVEYOR_FEET_ABOVE_PX < feet && feet < s.y + CONVEYOR_FEET_BELOW_PX;
+  const bool at_top = s.y - rules.feet_above_px < feet && feet < s.y + rules.feet_below_px;
   if (!over || !at_top) return;
   p.x -= CONVEYOR_CARRY_PX;
   if (p.x < v.left + v.scroll_margin) {

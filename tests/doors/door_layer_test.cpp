@@ -1,12 +1,14 @@
 // The door-and-conveyor scenery layer with the game's door pictures ("spec1..3" of misc.kvd)
 // and the hero's poses: where a door is placed, when Up enters it, what the entry animation
-// leaves in the canvas, and how conveyors turn and carry the player.
+// leaves in the canvas, and how conveyors turn and carry the player; and the 16-colour
+// edition's one-picture door, its entry without the animation and its conveyors.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
@@ -18,6 +20,8 @@
 #include "platform/dos/keys.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
+#include "platform/machine/clock.h"
+#include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
@@ -149,6 +153,92 @@ TEST_F(DoorLayerTest, PlacingClosesTheDoorAndThePlacedDoorIsDrawnKeyedAroundItsC
   EXPECT_EQ(engine_test::pixel(work, d.x - 48 + 40, d.y + 30), canvas_pixel(40, 30));
   EXPECT_EQ(canvas_pixel(3, 3), 0);
   EXPECT_EQ(engine_test::pixel(work, d.x - 48 + 3, d.y + 3), 7);
+}
+
+// The door by edition: at x 319 or 0, or in the 16-colour edition at 312 or 7; there a door is
+// one picture (the door set's first), and placing it draws nothing into it.
+TEST_F(DoorLayerTest, PlacingTheDoorByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t wrap_x, x;
+    bool panel_drawn;
+  } cases[] = {
+      {game::Edition::VGA, 160, 0, true},   {game::Edition::VGA, 161, 319, true},
+      {game::Edition::EGA, 160, 7, false},  {game::Edition::EGA, 161, 312, false},
+      {game::Edition::EGA, 30, 7, false},   {game::Edition::EGA, 289, 312, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == game::Edition::EGA ? "EGA" : "VGA")
+                                    << " wrap " << c.wrap_x);
+    testkit::EditionScope edition(c.edition);
+    engine::LevelState& l = level();
+    engine::set_door_row(1, DOOR_COLUMN, 0);
+    uint8_t* picture = const_cast<uint8_t*>(l.door_set.image[1]);
+    std::memset(picture + 128, 0x44, CANVAS_W * CANVAS_H);
+    l.viewport.wrap_x = c.wrap_x;
+    l.last_key = 0;
+    engine::door_pass();
+    EXPECT_EQ(l.doors[1].shown, 1);
+    EXPECT_EQ(l.doors[1].x, c.x);
+    EXPECT_EQ(l.doors[1].y, 170 - CANVAS_H - 20);
+    EXPECT_EQ(canvas_pixel(40, 40) != 0x44, c.panel_drawn);
+  }
+}
+
+// Up at a door by edition, with the same test of where the hero stands: the 256-colour entry
+// plays its animation; the 16-colour one centres the hero, flushes the keyboard, lets the
+// playing sound end and ends the stage at once, with a door of one picture.
+TEST_F(DoorLayerTest, EnteringTheDoorByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t player_offset;
+    bool enters;
+    int presents;
+    int16_t rise;
+  } cases[] = {
+      {game::Edition::VGA, 0, true, engine::DOOR_OPENING_STEPS + engine::DOOR_RISE_STEPS, 21},
+      {game::Edition::EGA, 0, true, 0, 0},
+      {game::Edition::EGA, -47, true, 0, 0},
+      {game::Edition::EGA, 47, true, 0, 0},
+      {game::Edition::EGA, -48, false, 0, 0},
+      {game::Edition::EGA, 48, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const bool ega = c.edition == game::Edition::EGA;
+    SCOPED_TRACE(testing::Message() << (ega ? "EGA" : "VGA") << " offset " << c.player_offset);
+    testkit::EditionScope edition(c.edition);
+    engine::LevelState& l = level();
+    // The 16-colour door set has one picture.
+    if (ega) {
+      for (int n = 2; n <= engine::DOOR_IMAGES; ++n) engine::free_set_image(l.door_set, n);
+    }
+    engine::set_door_row(1, DOOR_COLUMN, 0);
+    l.stage_result = 0;
+    l.player.pose = engine::POSE_STAND;
+    l.player.y = 123;
+    place_and_move_door();
+    l.player.x = static_cast<int16_t>(DOOR_X + c.player_offset);
+    l.player.contact_counter = 0;
+    l.last_key = dos::SCAN_UP;
+    g_presents = 0;
+    svc::play_sample_if_idle(l.samples[1]);
+    ASSERT_TRUE(pc::key_push(0x1E61));
+    const uint64_t before = pc::clock_now();
+    engine::door_pass();
+    EXPECT_EQ(l.stage_result, c.enters ? 1 : 0);
+    EXPECT_EQ(g_presents, c.presents);
+    EXPECT_EQ(l.player.x, c.enters ? DOOR_X - 16 : DOOR_X + c.player_offset);
+    EXPECT_EQ(l.player.y, 123 - c.rise);
+    if (c.enters) {
+      EXPECT_FALSE(pc::key_available());
+      EXPECT_EQ(svc::busy_ptr->load(), 0);
+      EXPECT_GT(pc::clock_now(), before);  // the sound played out
+    } else {
+      EXPECT_TRUE(pc::key_available());
+    }
+    while (pc::key_available()) pc::key_pop();
+    svc::wait_sample_end();
+  }
 }
 
 TEST_F(DoorLayerTest, UpEntersOnlyStrictlyWithinHalfTheCanvasAndWithoutContact) {
@@ -295,6 +385,36 @@ TEST_F(ConveyorTest, AConveyorTurnsToItsPartnerAndCarriesFeetStrictlyInsideItsTo
     engine::step_conveyor(s);
     EXPECT_EQ(s.image, c.image_after);
     EXPECT_EQ(level().player.x, c.carried ? c.player_x - 2 : c.player_x);
+  }
+}
+
+// Conveyors by edition: the 16-colour ones keep their image and carry feet strictly between
+// their top and top + 10 (the 256-colour window is top - 5 .. top + 7).
+TEST_F(ConveyorTest, AConveyorByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t feet;
+    int16_t image_after;
+    bool carried;
+  };
+  constexpr game::Edition VGA = game::Edition::VGA, EGA = game::Edition::EGA;
+  const Case cases[] = {
+      {VGA, BELT_Y - 4, 2, true},  {VGA, BELT_Y, 2, true},      {VGA, BELT_Y + 7, 2, false},
+      {VGA, BELT_Y + 9, 2, false}, {EGA, BELT_Y - 4, 1, false}, {EGA, BELT_Y, 1, false},
+      {EGA, BELT_Y + 1, 1, true},  {EGA, BELT_Y + 7, 1, true},  {EGA, BELT_Y + 9, 1, true},
+      {EGA, BELT_Y + 10, 1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == EGA ? "EGA" : "VGA") << " feet top + "
+                                    << c.feet - BELT_Y);
+    testkit::EditionScope edition(c.edition);
+    engine::SceneryObject& s = level().scenery[1];
+    s.image = 1;
+    level().player.x = 120;
+    feet_at(c.feet);
+    engine::step_conveyor(s);
+    EXPECT_EQ(s.image, c.image_after);
+    EXPECT_EQ(level().player.x, c.carried ? 118 : 120);
   }
 }
 

@@ -1,6 +1,7 @@
 // A level program run headless in the virtual clock (the engine with a minimal test world):
 // its start without a progress file, the demo argument, the record read, deleted and written
-// back, the death that writes the reduced energy, and what each of the level's endings writes.
+// back, the death that writes the reduced energy, and what each of the level's endings writes;
+// and the same program in the 16-colour edition, which has no demo and keeps the file.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -19,11 +20,13 @@
 namespace {
 
 constexpr const char* PROGRAM = "engine_test_level.ovl";
+constexpr const char* EGA_PROGRAM = "engine_test_level.ega";
 
 class LevelProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::filesystem::copy_file(std::string(KVD_TEST_BIN_DIR) + "/" + PROGRAM, dir_.file(PROGRAM));
+    for (const char* program : {PROGRAM, EGA_PROGRAM})
+      std::filesystem::copy_file(std::string(KVD_TEST_BIN_DIR) + "/" + program, dir_.file(program));
   }
   void write_samples() {
     const engine::LevelProgramInfo& info = engine::level_program_info(engine::LevelProgram::QUESDALE);
@@ -36,13 +39,13 @@ class LevelProgramTest : public ::testing::Test {
     testkit::write_file(dir_.file("misc2.kvd"), b);
   }
   testkit::RunResult run(std::vector<std::string> args, std::string world = "",
-                         std::string keys = "") {
+                         std::string keys = "", const char* program = PROGRAM) {
     testkit::RunOptions o;
     o.directory = dir_.path();
     o.args = std::move(args);
     o.keys = std::move(keys);
     if (!world.empty()) o.env.push_back({"TEST_WORLD", world});
-    return testkit::run_program(PROGRAM, o);
+    return testkit::run_program(program, o);
   }
   std::string log() const { return testkit::read_world_log(dir_.path()); }
   static game::ProgressRecord sample_record() {
@@ -106,6 +109,57 @@ TEST_F(LevelProgramTest, ANormalRunReadsAndDeletesTheFileAndTheStageWritesItBack
   long at_start = 0, now = 0;
   ASSERT_EQ(std::sscanf(log().substr(log().find("memory")).c_str(), "memory %ld %ld", &at_start, &now), 2);
   EXPECT_GE(at_start - now, 15 * static_cast<long>(engine_test::sample_bytes(40, 1).size() + 1));
+}
+
+// The demo argument and the progress file by edition. The 16-colour level has no demo: "d"
+// plays the stored record like any other argument; it reads the file without deleting it and
+// always writes the record back (here by the death, which the demo does not write).
+TEST_F(LevelProgramTest, TheDemoArgumentAndTheProgressFileByEdition) {
+  struct Case {
+    const char* program;
+    const char* arg;
+    const char* world;
+    const char* record_seen;  // in the log; "" when the program ends before the stages
+    int16_t energy_written;   // 0: the file is as it was before the run
+  };
+  const char* STORED = "record 4 5 6 70 100 5 0 0 0 0 1 0 3 pods 100000000000";
+  const char* DEMO = "record 0 0 20 100 100 1 0 0 0 0 1 0 1 pods 100000000000";
+  const Case cases[] = {
+      {PROGRAM, "x", "", "file 0 demo 0", 0},
+      {PROGRAM, "d", "", "file 1 demo 1", 0},
+      {PROGRAM, "d", "death", "file 1 demo 1", 0},
+      {EGA_PROGRAM, "x", "", "file 1 demo 0", 0},
+      {EGA_PROGRAM, "d", "", "file 1 demo 0", 0},
+      {EGA_PROGRAM, "d", "death", "file 1 demo 0", 33},
+  };
+  write_samples();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.program) + " " + c.arg + " " + c.world);
+    std::filesystem::remove(dir_.file("world.log"));
+    write_record(sample_record());
+    const std::vector<uint8_t> before = testkit::read_file(dir_.file("misc2.kvd"));
+    const testkit::RunResult r = run({c.arg}, c.world, "", c.program);
+    EXPECT_EQ(r.exit_status, 0);
+    const bool demo = std::string(c.record_seen).find("demo 1") != std::string::npos;
+    EXPECT_NE(log().find(std::string(demo ? DEMO : STORED) + " " + c.record_seen),
+              std::string::npos)
+        << log();
+    std::vector<uint8_t> expected = before;
+    if (c.energy_written) {
+      game::ProgressRecord written = sample_record();
+      written.energy = c.energy_written;
+      game::record_to_bytes(written, expected.data());
+    }
+    EXPECT_EQ(testkit::read_file(dir_.file("misc2.kvd")), expected);
+  }
+  // Without a progress file "d" ends the 16-colour level at once, silently, as any argument.
+  std::filesystem::remove(dir_.file("misc2.kvd"));
+  std::filesystem::remove(dir_.file("world.log"));
+  const testkit::RunResult r = run({"d"}, "", "", EGA_PROGRAM);
+  EXPECT_EQ(r.exit_status, 0);
+  EXPECT_EQ(r.output, "");
+  EXPECT_FALSE(testkit::exists(dir_.file("world.log")));
+  EXPECT_FALSE(testkit::exists(dir_.file("misc2.kvd")));
 }
 
 TEST_F(LevelProgramTest, AMissingSampleEndsTheProgramBeforeTheStages) {

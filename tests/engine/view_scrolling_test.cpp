@@ -1,14 +1,19 @@
 // View scrolling and the room map: the guards, what moves by how much, what gets freed, the
-// room change after 70 steps of a 30..170 window, and the dots in video memory.
+// room change after 70 steps of a 30..170 window, and the dots in video memory; the 16-colour
+// edition's wrap reset and its dots on the planar screen.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <vector>
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/view_scrolling.h"
+#include "platform/machine/ega.h"
+#include "platform/machine/machine.h"
 #include "platform/machine/video.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -249,6 +254,74 @@ TEST_F(ScrollTest, TheLevelsBackgroundTakesTheGroundLineFromTheTables) {
   EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 105), 105);
   EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 170), 170);
   EXPECT_EQ(engine_test::pixel(l.work_buffer, 100, 171), 0xEE);
+}
+
+// The right and left steps put the wrap point back on `right` and `left` in the 16-colour
+// edition, 1 px inside them in the 256-colour one; up and down are the same in both.
+TEST_F(ScrollTest, TheWrapResetByEdition) {
+  struct Case {
+    game::Edition edition;
+    RoomChangeCase change;
+  } cases[] = {
+      {game::Edition::VGA, {"right", engine::scroll_view_right, 31, 100, 289, 100, 21, 10}},
+      {game::Edition::VGA, {"left", engine::scroll_view_left, 289, 100, 31, 100, 19, 10}},
+      {game::Edition::EGA, {"right", engine::scroll_view_right, 31, 100, 290, 100, 21, 10}},
+      {game::Edition::EGA, {"left", engine::scroll_view_left, 289, 100, 30, 100, 19, 10}},
+      {game::Edition::EGA, {"up", engine::scroll_view_up, 100, 169, 100, 31, 20, 9}},
+      {game::Edition::EGA, {"down", engine::scroll_view_down, 100, 31, 100, 169, 20, 11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == game::Edition::EGA ? "EGA " : "VGA ")
+                                    << c.change.what);
+    testkit::EditionScope edition(c.edition);
+    prepare();
+    level().viewport.wrap_x = c.change.wrap_x;
+    level().viewport.wrap_y = c.change.wrap_y;
+    c.change.step();
+    EXPECT_EQ(level().viewport.wrap_x, c.change.new_wrap_x);
+    EXPECT_EQ(level().viewport.wrap_y, c.change.new_wrap_y);
+    EXPECT_EQ(level().rooms.column, c.change.column);
+    EXPECT_EQ(level().rooms.row, c.change.row);
+  }
+}
+
+// The map's dots by edition: bytes of video memory in the 256-colour palette's colours, or
+// pixels of the planar screen in the 16 colours; neither edition writes the other's screen.
+TEST_F(ScrollTest, TheRoomMapDotsByEdition) {
+  struct Case {
+    game::Edition edition;
+    uint8_t goal, player, door;
+  } cases[] = {
+      {game::Edition::VGA, 151, 155, 97},
+      {game::Edition::EGA, 12, 14, 9},
+  };
+  for (const Case& c : cases) {
+    const bool ega = c.edition == game::Edition::EGA;
+    SCOPED_TRACE(ega ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    prepare();
+    bios::set_video_mode(pc::MODE_EGA);  // the planes cleared
+    std::memset(pc::vga_memory(), 0, 64000);
+    auto dot = [&](int column, int row) -> int {
+      const int x = 42 + column, y = 176 + row;
+      return ega ? pc::ega_pixel(pc::machine()->ega, x, y) : pc::vga_memory()[y * 320 + x];
+    };
+    auto other = [&](int column, int row) -> int {
+      const int x = 42 + column, y = 176 + row;
+      return ega ? pc::vga_memory()[y * 320 + x] : pc::ega_pixel(pc::machine()->ega, x, y);
+    };
+    engine::draw_room_map(1);
+    EXPECT_EQ(dot(5, 17), c.goal);
+    EXPECT_EQ(dot(20, 10), c.player);
+    EXPECT_EQ(dot(3, 4), c.door);
+    EXPECT_EQ(dot(21, 10), 0);
+    EXPECT_EQ(dot(19, 10), 0);
+    EXPECT_EQ(other(5, 17) + other(20, 10) + other(3, 4), 0);
+    engine::draw_room_map(0);
+    EXPECT_EQ(dot(20, 10), 0);
+    EXPECT_EQ(dot(5, 17), c.goal);
+    bios::set_video_mode(pc::MODE_TEXT);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <cstring>
 #include <vector>
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "tests/movement/movement_fixtures.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -122,6 +124,63 @@ TEST_F(MovementTest, TheCrouchRunsSixPhasesDownSevenAndEightAndBackUp) {
     engine::step_crouch();
     EXPECT_EQ((std::vector<int>{p.pose, p.y, p.crouch_phase}),
               (std::vector<int>{e.pose, e.y, e.phase}));
+  }
+}
+
+// The crouch's phases by edition: 7 and 8 px down and back up, or in the 16-colour edition 6
+// and 8 down, 6 up at phase 5 and 8 up at the end, so that it too ends where it began.
+TEST_F(MovementTest, TheCrouchsPhasesByEdition) {
+  struct After {
+    int pose, y, phase;
+  };
+  struct Case {
+    game::Edition edition;
+    After after[6];
+  } cases[] = {
+      {game::Edition::VGA,
+       {{5, 107, 2}, {5, 107, 3}, {11, 115, 4}, {11, 115, 5}, {5, 107, 6}, {1, 100, 0}}},
+      {game::Edition::EGA,
+       {{5, 106, 2}, {5, 106, 3}, {11, 114, 4}, {11, 114, 5}, {5, 108, 6}, {1, 100, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    engine::PlayerState& p = level().player;
+    p.y = 100, p.pose = engine::POSE_STAND, p.crouch_phase = 1, p.fire_phase = 0;
+    for (const After& e : c.after) {
+      engine::step_crouch();
+      EXPECT_EQ((std::vector<int>{p.pose, p.y, p.crouch_phase}),
+                (std::vector<int>{e.pose, e.y, e.phase}));
+    }
+  }
+}
+
+// Crouch after crouch on the bottom row's floor, where the footing holds the hero without
+// moving him: in both editions he stands where he began after every crouch (with the 16-colour
+// edition's steps as first written, +6 +8 -6 -6, he would sink 2 px each time).
+TEST_F(MovementTest, RepeatedCrouchesOnTheFloorEndWhereTheyBeganByEdition) {
+  for (const game::Edition e : {game::Edition::VGA, game::Edition::EGA}) {
+    SCOPED_TRACE(e == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(e);
+    engine::LevelState& l = level();
+    l.config.scenery_count = 0;
+    l.rooms.row = l.rooms.last_row;
+    engine::PlayerState& p = l.player;
+    p.pose = engine::POSE_WALK;
+    p.fire_phase = 0;
+    p.y = static_cast<int16_t>(l.viewport.bottom - 4 - pose_h(engine::POSE_WALK));
+    const int16_t start = p.y;
+    for (int crouch = 1; crouch <= 10; ++crouch) {
+      SCOPED_TRACE(crouch);
+      p.crouch_phase = 1;
+      for (int frame = 0; frame < engine::CROUCH_PHASES; ++frame) {
+        engine::step_crouch();
+        engine::check_player_footing();
+        EXPECT_EQ(p.on_ground, 1);
+      }
+      EXPECT_EQ(p.crouch_phase, 0);
+      EXPECT_EQ(p.y, start);
+    }
   }
 }
 

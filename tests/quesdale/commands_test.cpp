@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
 #include "common/progress_record.h"
 #include "engine/commands.h"
 #include "engine/level_state.h"
@@ -23,6 +24,7 @@
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
 #include "tests/quesdale/quesdale_fixtures.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -199,6 +201,33 @@ TEST_F(CommandsTest, TypedCodesFillWhatIsOwnedAndEndOrHandOverTheStage) {
     r.has_bombs = r.has_salt_gun = r.has_missiles = c.owned ? 1 : 0;
     engine::run_typed_code(c.code);
     c.check();
+  }
+  svc::demo_mode = 0;
+}
+
+// Typed code 200 switches the autopilot on only in the 256-colour edition; the 16-colour one
+// has no autopilot, and the code leaves everything as it was.
+TEST_F(CommandsTest, TypedCode200ByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t demo_mode, wander_direction, demo_length, demo_frames;
+  } cases[] = {
+      {game::Edition::VGA, 1, -2, 500, 0},
+      {game::Edition::EGA, 0, 7, 9, 33},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    engine::LevelState& l = level();
+    svc::demo_mode = 0;
+    l.wander_direction = 7;
+    l.demo_length = 9;
+    l.demo_frames = 33;
+    engine::run_typed_code(engine::CODE_AUTOPILOT);
+    EXPECT_EQ(svc::demo_mode, c.demo_mode);
+    EXPECT_EQ(l.wander_direction, c.wander_direction);
+    EXPECT_EQ(l.demo_length, c.demo_length);
+    EXPECT_EQ(l.demo_frames, c.demo_frames);
   }
   svc::demo_mode = 0;
 }

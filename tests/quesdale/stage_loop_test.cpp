@@ -5,11 +5,13 @@
 
 #include <vector>
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/stage_loop.h"
 #include "platform/machine/keyboard.h"
 #include "tests/quesdale/scripted_world.h"
 #include "tests/quesdale/quesdale_fixtures.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -160,6 +162,34 @@ TEST_F(StageLoopTest, ASaltKeyWhileASaltShotFliesCostsOneWithoutANewShot) {
   ASSERT_GT(fired_at, 0);
   EXPECT_EQ(seen(SETTLED + 1).salt_shots, 9);
   EXPECT_EQ(level().record.salt_shots, 8);
+}
+
+// "/" starts the jets in both editions; the back slash only in the 256-colour one.
+TEST_F(StageLoopTest, TheJetsKeysByEdition) {
+  struct Case {
+    game::Edition edition;
+    uint8_t key;
+    int16_t jets;
+  } cases[] = {
+      {game::Edition::VGA, '/', 1},
+      {game::Edition::VGA, '\\', 1},
+      {game::Edition::EGA, '/', 1},
+      {game::Edition::EGA, '\\', 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == game::Edition::EGA ? "EGA " : "VGA ")
+                                    << c.key);
+    testkit::EditionScope edition(c.edition);
+    engine::LevelState& l = level();
+    l.record.has_jets = 1;
+    l.record.energy = 100;
+    l.player.jets = l.player.fire_phase = l.player.crouch_phase = 0;
+    l.scripted_key = engine::SCRIPT_NONE;
+    type_key(c.key);
+    engine::read_and_dispatch_key();
+    EXPECT_EQ(l.player.jets, c.jets);
+    EXPECT_EQ(l.last_key, c.key);
+  }
 }
 
 TEST_F(StageLoopTest, TheDemoTimeOutEndsAStageWithAGoalRoomInFrame501) {

@@ -20,9 +20,11 @@
 #include "platform/dos/memory.h"
 #include "platform/kit4/kit4.h"
 #include "platform/machine/clock.h"
+#include "platform/machine/ega.h"
 #include "platform/machine/internal.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
+#include "platform/machine/pc.h"
 #include "platform/machine/video.h"
 #include "tests/fixtures/test_sounds.h"
 #include "tests/support/test_support.h"
@@ -162,6 +164,45 @@ TEST_F(ServicesTest, WaitKeyOutsideDemoModeWaitsForTheKeyHoweverLong) {
   EXPECT_LT(pc::clock_now(), key_time + POLL_CLOCKS);
   EXPECT_FALSE(pc::key_available());
   EXPECT_EQ(svc::raw_key, 0);
+}
+
+// The 16-colour edition has no demo limit: with demo_mode set wait_key still waits for the key
+// however long it takes, and it leaves raw_key 1, where the 256-colour one leaves 0.
+TEST_F(ServicesTest, WaitKeyPerEditionInDemoMode) {
+  struct Case {
+    game::Edition edition;
+    bool waits_for_the_key;
+    uint8_t raw_key_after;
+  } cases[] = {{game::Edition::VGA, false, 0}, {game::Edition::EGA, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    while (pc::key_available()) pc::key_pop();
+    svc::demo_mode = 1;
+    svc::raw_key = 0x77;
+    const uint64_t t0 = pc::clock_now();
+    const uint64_t key_time = t0 + 3 * pc::PIT_CLOCK_HZ;  // far more than 15000 polls
+    key_at(key_time, KEY_B);
+    svc::wait_key();
+    if (c.waits_for_the_key) {
+      EXPECT_GE(pc::clock_now(), key_time);
+      EXPECT_FALSE(pc::key_available());
+    } else {
+      EXPECT_EQ(pc::clock_now() - t0, svc::DEMO_KEY_POLLS * POLL_CLOCKS);
+    }
+    EXPECT_EQ(svc::raw_key, c.raw_key_after);
+    clear_script();
+  }
+  // Outside demo mode the key is read in both, and raw_key is left as the edition leaves it.
+  for (const Case& c : cases) {
+    testkit::EditionScope edition(c.edition);
+    while (pc::key_available()) pc::key_pop();
+    svc::demo_mode = 0;
+    pc::key_push(KEY_A);
+    svc::wait_key();
+    EXPECT_FALSE(pc::key_available());
+    EXPECT_EQ(svc::raw_key, c.raw_key_after);
+  }
 }
 
 TEST_F(ServicesTest, AnExtendedKeyIsConsumedWholeByOneWaitKey) {
@@ -458,6 +499,133 @@ TEST_F(ServicesTest, PutPixelWritesOneByteOfVideoMemory) {
   EXPECT_EQ(vga[100 * 320 + 17], 44);
   EXPECT_EQ(vga[100 * 320 + 16], 0);
   EXPECT_EQ(vga[100 * 320 + 18], 0);
+}
+
+// --- The planar screen (mode 0Dh) ----------------------------------------------------------------
+
+class PlanarServicesTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    bios::set_video_mode(pc::MODE_EGA);
+  }
+  void TearDown() override {
+    bios::set_video_mode(pc::MODE_TEXT);
+    ServicesTest::TearDown();
+  }
+  static uint8_t pixel(int x, int y) { return pc::ega_pixel(pc::machine()->ega, x, y); }
+  // Every pixel of the screen in colour `background` but those inside x1..x2, y1..y2 (inclusive;
+  // an empty range has none), which are `colour`.
+  static void expect_screen(int x1, int y1, int x2, int y2, uint8_t colour, uint8_t background) {
+    int wrong = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 320; ++x) {
+        const bool inside = x >= x1 && x <= x2 && y >= y1 && y <= y2;
+        if (pixel(x, y) != (inside ? colour : background) && ++wrong <= 5)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << int(pixel(x, y));
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+  static void fill_screen(uint8_t colour) {
+    for (int p = 0; p < 4; ++p)
+      std::memset(pc::machine()->ega.planes[p], (colour >> p) & 1 ? 0xFF : 0x00, 8000);
+  }
+  static void set_register(uint16_t index_port, uint8_t index, uint8_t value) {
+    pc::out_port(index_port, index);
+    pc::out_port(static_cast<uint16_t>(index_port + 1), value);
+  }
+  static uint8_t read_register(uint16_t index_port, uint8_t index) {
+    pc::out_port(index_port, index);
+    return pc::in_port(static_cast<uint16_t>(index_port + 1));
+  }
+};
+
+TEST_F(PlanarServicesTest, PutPixelSetsOnePixelOfThePlanarScreenAndClipsToIt) {
+  struct Case {
+    int16_t x, y;
+    uint8_t colour;
+    bool drawn;
+  } cases[] = {
+      {0, 0, 12, true},     {319, 199, 9, true},  {17, 100, 15, true}, {8, 3, 1, true},
+      {7, 3, 14, true},     {-1, 50, 12, false},  {320, 50, 12, false}, {50, -1, 12, false},
+      {50, 200, 12, false}, {100, 100, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " colour " << int(c.colour));
+    fill_screen(5);
+    svc::put_pixel(c.x, c.y, c.colour);
+    if (c.drawn) {
+      expect_screen(c.x, c.y, c.x, c.y, c.colour, 5);
+    } else {
+      expect_screen(0, 0, -1, -1, 0, 5);
+    }
+  }
+}
+
+TEST_F(PlanarServicesTest, FillRectFillsItsInclusiveBoundsClippedToTheScreen) {
+  struct Case {
+    const char* what;
+    int16_t x1, y1, x2, y2;
+    int x_first, y_first, x_last, y_last;  // what is drawn; x_last < x_first: nothing
+  } cases[] = {
+      {"inside one byte", 10, 5, 13, 7, 10, 5, 13, 7},
+      {"across bytes", 35, 4, 286, 7, 35, 4, 286, 7},
+      {"one pixel", 8, 8, 8, 8, 8, 8, 8, 8},
+      {"whole bytes", 16, 20, 31, 21, 16, 20, 31, 21},
+      {"the whole screen", 0, 0, 319, 199, 0, 0, 319, 199},
+      {"past the left and top", -20, -3, 4, 2, 0, 0, 4, 2},
+      {"past the right and bottom", 300, 190, 400, 260, 300, 190, 319, 199},
+      {"x2 below x1", 50, 10, 49, 20, 0, 0, -1, -1},
+      {"y2 below y1", 50, 10, 60, 9, 0, 0, -1, -1},
+      {"wholly off the screen", 320, 0, 330, 10, 0, 0, -1, -1},
+      {"wholly above the screen", 0, -10, 10, -1, 0, 0, -1, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill_screen(3);
+    svc::fill_rect(c.x1, c.y1, c.x2, c.y2, 13);
+    expect_screen(c.x_first, c.y_first, c.x_last, c.y_last, 13, 3);
+  }
+}
+
+// Whatever the program had set in the card (here a write mode, a function, set/reset, the bit
+// mask, the map mask and the index registers) is there again afterwards, and does not change
+// what the two draw.
+TEST_F(PlanarServicesTest, PixelAndRectangleLeaveTheCardsRegistersAsTheyWere) {
+  struct Setting {
+    uint16_t port;
+    uint8_t index, value;
+  } settings[] = {
+      {pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, 0x05},
+      {pc::GRAPHICS_INDEX_PORT, pc::GC_SET_RESET, 0x0A},
+      {pc::GRAPHICS_INDEX_PORT, pc::GC_ENABLE_SET_RESET, 0x03},
+      {pc::GRAPHICS_INDEX_PORT, pc::GC_DATA_ROTATE, pc::GC_FUNCTION_XOR | 2},
+      {pc::GRAPHICS_INDEX_PORT, pc::GC_MODE, 0x02},
+      {pc::GRAPHICS_INDEX_PORT, pc::GC_BIT_MASK, 0x3C},
+  };
+  for (int what = 0; what < 2; ++what) {
+    SCOPED_TRACE(what == 0 ? "put_pixel" : "fill_rect");
+    fill_screen(0);
+    for (const Setting& s : settings) set_register(s.port, s.index, s.value);
+    pc::out_port(pc::SEQUENCER_INDEX_PORT, 4);
+    pc::out_port(pc::GRAPHICS_INDEX_PORT, 7);
+    if (what == 0) {
+      svc::put_pixel(21, 30, 14);
+    } else {
+      svc::fill_rect(21, 30, 40, 32, 14);
+    }
+    EXPECT_EQ(pc::in_port(pc::SEQUENCER_INDEX_PORT), 4);
+    EXPECT_EQ(pc::in_port(pc::GRAPHICS_INDEX_PORT), 7);
+    for (const Setting& s : settings) EXPECT_EQ(read_register(s.port, s.index), s.value);
+    for (const Setting& s : settings) set_register(s.port, s.index, 0);
+    set_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, 0x0F);
+    set_register(pc::GRAPHICS_INDEX_PORT, pc::GC_BIT_MASK, 0xFF);
+    if (what == 0) {
+      expect_screen(21, 30, 21, 30, 14, 0);
+    } else {
+      expect_screen(21, 30, 40, 32, 14, 0);
+    }
+  }
 }
 
 TEST_F(ServicesTest, AnAddressInNoBlockIsNotWritten) {

@@ -5,12 +5,14 @@
 
 #include <vector>
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "format/image_library_writer.h"
 #include "platform/dos/console.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/video.h"
+#include "tests/support/test_support.h"
 #include "tests/weapons/weapons_fixture.h"
 
 namespace weapons_test {
@@ -293,6 +295,95 @@ TEST_F(ContactTest, TheDropTableTakesTheFirstMatchingRow) {
     r.has_missiles = c.missiles;
     EXPECT_EQ(pickup_for_drop(c.r), c.pickup);
   }
+}
+
+// The drop table by edition: the 16-colour one has no refills, gives the screen clear below 3
+// when it is owned and the ammunition whether its weapon is owned or not.
+TEST_F(ContactTest, TheDropTableByEdition) {
+  struct Case {
+    game::Edition edition;
+    DropCase drop;
+  };
+  constexpr game::Edition VGA = game::Edition::VGA, EGA = game::Edition::EGA;
+  const Case cases[] = {
+      {VGA, {2, 1, 0, 0, 0, PICKUP_ENERGY_REFILL}}, {VGA, {0, 0, 0, 0, 0, PICKUP_ENERGY_REFILL}},
+      {VGA, {14, 0, 0, 0, 0, PICKUP_ENERGY}},       {VGA, {1, 0, 1, 0, 0, PICKUP_AMMO_REFILL}},
+      {EGA, {0, 1, 0, 0, 0, PICKUP_SCREEN_CLEAR}},  {EGA, {2, 1, 1, 1, 1, PICKUP_SCREEN_CLEAR}},
+      {EGA, {3, 1, 0, 0, 0, PICKUP_MISSILES}},      {EGA, {0, 0, 0, 0, 0, PICKUP_MISSILES}},
+      {EGA, {2, 0, 1, 1, 1, PICKUP_MISSILES}},      {EGA, {14, 0, 0, 0, 0, PICKUP_MISSILES}},
+      {EGA, {15, 0, 0, 0, 0, PICKUP_BOMBS}},        {EGA, {29, 0, 0, 0, 1, PICKUP_BOMBS}},
+      {EGA, {30, 0, 0, 0, 0, PICKUP_SALT_SHOTS}},   {EGA, {49, 0, 1, 0, 0, PICKUP_SALT_SHOTS}},
+      {EGA, {50, 1, 1, 1, 1, PICKUP_ENERGY}},       {EGA, {100, 0, 0, 0, 0, PICKUP_ENERGY}},
+  };
+  for (const Case& e : cases) {
+    const DropCase& c = e.drop;
+    SCOPED_TRACE(testing::Message() << (e.edition == EGA ? "EGA" : "VGA") << " r " << c.r
+                                    << " owned " << c.screen_clear << c.bombs << c.salt
+                                    << c.missiles);
+    testkit::EditionScope edition(e.edition);
+    ProgressRecord& r = level().record;
+    r.has_screen_clear = c.screen_clear, r.has_bombs = c.bombs, r.has_salt_gun = c.salt;
+    r.has_missiles = c.missiles;
+    EXPECT_EQ(pickup_for_drop(c.r), c.pickup);
+  }
+}
+
+// The pick-up kinds by edition: the 16-colour edition has only 4 to 9; the jets, the refills
+// and the bomb weapon are taken away there and give nothing, with no sound and no message (a
+// waiting key stays waiting).
+TEST_F(ContactTest, ThePickUpKindsByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t state;
+    bool gives;
+  };
+  constexpr game::Edition VGA = game::Edition::VGA, EGA = game::Edition::EGA;
+  const Case cases[] = {
+      {VGA, PICKUP_JETS, true},          {VGA, PICKUP_ENERGY_REFILL, true},
+      {VGA, PICKUP_AMMO_REFILL, true},   {VGA, PICKUP_BOMB_WEAPON, true},
+      {EGA, PICKUP_ENERGY, true},        {EGA, PICKUP_SALT_SHOTS, true},
+      {EGA, PICKUP_BOMBS, true},         {EGA, PICKUP_MISSILES, true},
+      {EGA, PICKUP_SCREEN_CLEAR, true},  {EGA, PICKUP_JETS, false},
+      {EGA, PICKUP_ENERGY_REFILL, false}, {EGA, PICKUP_AMMO_REFILL, false},
+      {EGA, PICKUP_BOMB_WEAPON, false},
+  };
+  ASSERT_TRUE(imagelib::write_library(
+      file("misc.kvd"),
+      {engine_test::picture_entry("bmpic.pcx", 22, 12, [](int, int) { return 0x99; })}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == EGA ? "EGA" : "VGA") << " state "
+                                    << c.state);
+    testkit::EditionScope edition(c.edition);
+    bios::set_video_mode(0x13);
+    std::memset(pc::vga_memory(), SCREEN_FILL, 64000);
+    while (pc::key_available()) pc::key_pop();
+    stand(100, 60);
+    ProgressRecord& r = level().record;
+    r = {};
+    r.energy = 50, r.energy_max = 100, r.difficulty = 1;
+    r.bombs = r.salt_shots = r.missiles = 10;
+    r.has_bombs = 1;
+    const ProgressRecord before = r;
+    ASSERT_TRUE(pc::key_push(0x1E61));  // for a message's key wait
+    // As a drop (0 hit points) or, the jets and the bomb weapon, placed by the world (1).
+    const bool placed = c.state == PICKUP_JETS || c.state == PICKUP_BOMB_WEAPON;
+    LevelObject& o = placed ? place(1, 115, 109, 1, c.state) : place(1, 115, 85, 0, c.state);
+    const double heard = sound_tenths([] { step(1); });
+    EXPECT_EQ(o.active, 0);
+    std::vector<uint8_t> a(game::PROGRESS_RECORD_SIZE), b(game::PROGRESS_RECORD_SIZE);
+    game::record_to_bytes(before, a.data());
+    game::record_to_bytes(r, b.data());
+    EXPECT_EQ(a != b, c.gives);
+    EXPECT_EQ(heard > 0.5, c.gives);
+    if (!c.gives) {
+      EXPECT_TRUE(pc::key_available());
+      int differing = 0;
+      for (int i = 0; i < 64000; ++i) differing += pc::vga_memory()[i] != SCREEN_FILL;
+      EXPECT_EQ(differing, 0);
+    }
+    free_slot(1);
+  }
+  while (pc::key_available()) pc::key_pop();
 }
 
 TEST_F(ContactTest, SlotsAtMinusTwoAreFreedAndInactiveSlotsAtZeroStillExplode) {

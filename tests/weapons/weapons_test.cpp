@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/player_weapons.h"
 #include "platform/machine/video.h"
+#include "tests/support/test_support.h"
 #include "tests/weapons/weapons_fixture.h"
 
 namespace weapons_test {
@@ -80,6 +82,74 @@ TEST_F(ShotTest, ASequenceWhileTheShotFliesLeavesTheFlyingShotAsItIs) {
   EXPECT_EQ(level().shot.active, 1);
   EXPECT_EQ(level().shot.started, 1);
   EXPECT_EQ(level().shot.x, 200);
+}
+
+// The launch frame by edition: the 16-colour sequence moves the shot once itself when it
+// launches it (the stage loop's update follows later in the frame); the 256-colour one only
+// sets it going. Player x 100 facing right, in pose 9 at the launch.
+TEST_F(ShotTest, TheLaunchFrameByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t started, x;
+    int dash_pixels;
+  } cases[] = {
+      {game::Edition::VGA, 0, 0, 0},
+      {game::Edition::EGA, 1, static_cast<int16_t>(100 + POSE_W / 2 + SHOT_SPEED_PX), 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    clear_work();
+    PlayerState& p = level().player;
+    p.x = 100, p.y = 60, p.facing = 2, p.pose = POSE_STAND, p.crouch_phase = 0;
+    p.fire_phase = 1;
+    level().shot = {};
+    for (int step = 1; step <= FIRE_LAUNCH_PHASE; ++step) step_fire();
+    const ShotState& s = level().shot;
+    EXPECT_EQ(s.active, 1);
+    EXPECT_EQ(s.started, c.started);
+    EXPECT_EQ(s.x, c.x);
+    EXPECT_EQ(count(DASH), c.dash_pixels);
+    svc::wait_sample_end();
+  }
+}
+
+// A walk pose at phase 2 (the hero walked on after the sequence began) sends the 16-colour
+// sequence back to phase 1, which takes the fire pose again; the 256-colour one goes on. Any
+// other pose goes on in both.
+TEST_F(ShotTest, AWalkPoseAtPhaseTwoByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t pose_at_phase_2;
+    int16_t phase_after, pose_after;
+    int16_t phase_after_next, pose_after_next;
+  } cases[] = {
+      {game::Edition::VGA, 2, 3, 2, 4, 2},
+      {game::Edition::VGA, 4, 3, 4, 4, 4},
+      {game::Edition::EGA, 1, 1, 1, 2, POSE_FIRE_1},
+      {game::Edition::EGA, 2, 1, 2, 2, POSE_FIRE_1},
+      {game::Edition::EGA, 4, 1, 4, 2, POSE_FIRE_1},
+      {game::Edition::EGA, POSE_FIRE_1, 3, POSE_FIRE_2, 4, POSE_FIRE_2},
+      {game::Edition::EGA, POSE_AIR_FIRE, 3, POSE_AIR_FIRE, 4, POSE_AIR_FIRE},
+      {game::Edition::EGA, POSE_STAND, 3, POSE_STAND, 4, POSE_STAND},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.edition == game::Edition::EGA ? "EGA" : "VGA")
+                                    << " pose " << c.pose_at_phase_2);
+    testkit::EditionScope edition(c.edition);
+    PlayerState& p = level().player;
+    p.crouch_phase = 0;
+    p.fire_phase = 2;
+    p.pose = c.pose_at_phase_2;
+    level().shot = {};
+    step_fire();
+    EXPECT_EQ(p.fire_phase, c.phase_after);
+    EXPECT_EQ(p.pose, c.pose_after);
+    step_fire();
+    EXPECT_EQ(p.fire_phase, c.phase_after_next);
+    EXPECT_EQ(p.pose, c.pose_after_next);
+    svc::wait_sample_end();
+  }
 }
 
 // --- Start and flight --------------------------------------------------------------------------
