@@ -32,9 +32,8 @@ namespace engine {
 constexpr int16_t DOOR_CANVAS = 1, DOOR_BACKDROP = 2, DOOR_PANEL = 3;
 constexpr int16_t DOOR_IMAGES = 3;
 constexpr const char* DOOR_PREFIX = "spec";  // in "./misc.kvd"
-// The 16-colour edition's door: the one picture "special.pcx" of "./misc.gxl", with its mask.
-constexpr const char* EGA_DOOR_PICTURE = "special.pcx";
-constexpr int16_t EGA_DOOR_IMAGES = 1;
+// The 16-colour edition's door is one picture, image DOOR_CANVAS of a set of one (the loader's,
+// engine/image_sets.cpp).
 
 // The doorway inside the canvas: the panel's rectangle, as blit bounds (left and top inclusive,
 // right and bottom exclusive); the panel slides 4 px a step between them.
