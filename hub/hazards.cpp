@@ -129,7 +129,8 @@ void read_hit_palette() {
   // The 16 colours of the picture's header.
   kit4::Library library;
   svc::kit_result = kit4::open_library(game::MISC_LIBRARY, library);
-  if (svc::kit_result == 0) svc::kit_result = kit4::read_palette(library, HIT_PALETTE_PICTURE, h.hit_palette);
+  if (svc::kit_result == 0)
+    svc::kit_result = kit4::read_palette(library, HIT_PALETTE_PICTURE, h.hit_palette);
 }
 
 void hazard_hits_ship(int i, int16_t damage_factor) {

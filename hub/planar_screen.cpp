@@ -53,7 +53,8 @@ void fill_screen_block(int16_t x1, int16_t y1, int16_t x2, int16_t y2, uint8_t c
     for (int b = first; b <= last; ++b) {
       uint8_t bits = ALL_BITS;
       if (b == first) bits &= static_cast<uint8_t>(ALL_BITS >> (left % PIXELS_PER_BYTE));
-      if (b == last) bits &= static_cast<uint8_t>(ALL_BITS << (PIXELS_PER_BYTE - 1 - right % PIXELS_PER_BYTE));
+      if (b == last)
+        bits &= static_cast<uint8_t>(ALL_BITS << (PIXELS_PER_BYTE - 1 - right % PIXELS_PER_BYTE));
       write_bits(b, y, bits);
     }
   }

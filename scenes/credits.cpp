@@ -40,7 +40,8 @@ void credits_main() {
   svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
   svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);
   std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", 1);
-  svc::kit_result = kit::pcx_read_library_palette(scene_display_type(), CREDITS_LIBRARY, s.page_name,
+  svc::kit_result = kit::pcx_read_library_palette(scene_display_type(), CREDITS_LIBRARY,
+                                                  s.page_name,
                                                   svc::palette_buffer);
   svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
 

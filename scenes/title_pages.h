@@ -1,7 +1,8 @@
 // The title program and the game-end program: one source, two programs that differ only in
 // their pictures. Each shows its main picture, then two full-screen text pages, each held while
 // the four page samples play twice in turn, and returns to the main picture through a random
-// transition (in the 16-colour edition without one). Neither reads the keyboard: keys typed meanwhile stay in the buffer.
+// transition (in the 16-colour edition without one). Neither reads the keyboard: keys typed
+// meanwhile stay in the buffer.
 #pragma once
 
 #include <cstdint>

@@ -456,7 +456,8 @@ TEST_F(HubLogic, TheProgressFileByEdition) {
     bool kept_after_read;
     bool message_on_failure;
   };
-  for (const Case& c : {Case{game::Edition::VGA, false, false}, Case{game::Edition::EGA, true, true}}) {
+  for (const Case& c :
+       {Case{game::Edition::VGA, false, false}, Case{game::Edition::EGA, true, true}}) {
     testkit::EditionScope scope(c.edition);
     game::ProgressRecord r{};
     r.stage_code = 6;
