@@ -4,6 +4,7 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
 #include "common/services.h"
 #include "common/sound_driver.h"
 #include "hub/hub_main.h"
@@ -91,6 +92,9 @@ void show_world_profile() {
 
 void await_key_after_arrival() {
   HubState& h = hub();
+  // The 16-colour edition's wait has no time-out: only a key ends it.
+  const bool timed = !game::ega();
+  const auto over = [&h, timed] { return con::key_waiting() || (timed && h.ticks_left <= 0); };
   h.ticks_left = svc::demo_mode ? DEMO_PROFILE_TICKS : PROFILE_TICKS;
   h.spin_frame = 1;
   flush_keyboard();  // a key pressed during the approach does not end the wait
@@ -100,7 +104,7 @@ void await_key_after_arrival() {
     do {
       --h.ticks_left;
       dos::pause_seconds(1);
-    } while (!con::key_waiting() && h.ticks_left > 0);
+    } while (!over());
   } else {
     do {
       const HubImage& img = h.spin_images[h.spin_frame];
@@ -112,10 +116,10 @@ void await_key_after_arrival() {
       if (++h.spin_frame > spins) h.spin_frame = 1;
       dos::pause_ms(SPIN_FRAME_MS);
       --h.ticks_left;
-    } while (!con::key_waiting() && h.ticks_left > 0);
+    } while (!over());
   }
   // An extended key leaves its second byte for whoever reads next.
-  if (h.ticks_left > 0) h.raw_key = con::read_key();
+  if (!timed || h.ticks_left > 0) h.raw_key = con::read_key();
   free_spin_images();
 }
 

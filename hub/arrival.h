@@ -14,6 +14,8 @@ void load_planet_images();
 void free_planet_images();
 void play_planet_approach();
 void show_world_profile();
+// Writes the next stage code, then turns the spin frames (or ticks in 1-second pauses) until a
+// key waits or the time-out (none in the 16-colour edition); the key byte is read.
 void await_key_after_arrival();
 void free_spin_images();
 

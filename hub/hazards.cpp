@@ -2,11 +2,14 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
+#include "common/library_names.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_main.h"
 #include "hub/hub_state.h"
 #include "platform/kit/kit.h"
+#include "platform/kit4/kit4.h"
 
 namespace hub {
 namespace {
@@ -109,16 +112,37 @@ void start_hazard(int i) {
                                         : static_cast<int16_t>(game::random_upto(1) - 1);
 }
 
+void set_hub_palette(const uint8_t* palette) {
+  if (game::ega())
+    svc::kit_result = kit4::set_palette(palette);  // its first 16 colours: entries 0..15
+  else
+    svc::kit_result = kit::pcx_set_palette(palette);
+}
+
+void read_hit_palette() {
+  HubState& h = hub();
+  if (!game::ega()) {
+    svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY,
+                                                    HIT_PALETTE_PICTURE, h.hit_palette);
+    return;
+  }
+  // The 16 colours of the picture's header.
+  kit4::Library library;
+  svc::kit_result = kit4::open_library(game::MISC_LIBRARY, library);
+  if (svc::kit_result == 0)
+    svc::kit_result = kit4::read_palette(library, HIT_PALETTE_PICTURE, h.hit_palette);
+}
+
 void hazard_hits_ship(int i, int16_t damage_factor) {
   (void)i;
   HubState& h = hub();
   // The flash lasts as long as the playing sample (usually the hum) still needs to end.
-  svc::kit_result = kit::pcx_set_palette(h.hit_palette);
+  set_hub_palette(h.hit_palette);
   flush_keyboard();
   svc::wait_sample_end();
   svc::play_sample_if_idle(h.samples[SAMPLE_HIT]);
   flush_keyboard();
-  svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
+  set_hub_palette(svc::palette_buffer);
   h.shield -= damage_factor * h.record.difficulty;
 }
 

@@ -1,7 +1,10 @@
 #include "hub/hub_main.h"
 
+#include <cstdio>
+
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
 #include "common/library_names.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
@@ -13,10 +16,12 @@
 #include "hub/hyperspace.h"
 #include "hub/starfield.h"
 #include "platform/dos/console.h"
+#include "platform/dos/files.h"
 #include "platform/dos/keys.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
+#include "platform/kit4/kit4.h"
 
 namespace hub {
 namespace {
@@ -26,6 +31,7 @@ constexpr int16_t SIGHTS_WIDTH = 45, SIGHTS_HEIGHT = 27, SIGHTS_STRIDE = 46;
 // The sights' top-left corner from the aim point.
 constexpr int16_t SIGHTS_LEFT_OF_AIM = 22, SIGHTS_ABOVE_AIM = 13;
 constexpr const char* WRITE_NAME = "./misc2.kvd";
+constexpr const char* WRITE_FAILURE_MESSAGE = "Error Opening Flag File!";
 
 // The first character of argument n, or 0 when it is missing.
 char first_char(int argc, char** argv, int n) {
@@ -63,7 +69,8 @@ void read_hub_arguments(int argc, char** argv) {
   const char stage = first_char(argc, argv, 1);
   h.stage = stage >= '1' && stage <= '5' ? static_cast<int16_t>(stage - '0') : static_cast<int16_t>(HUB_TO_WORLD1);
   h.armed = first_char(argc, argv, 2) == '1';
-  svc::demo_mode = first_char(argc, argv, 3) == 'd';
+  // The 16-colour edition has no demo flight: its third argument is ignored.
+  svc::demo_mode = !game::ega() && first_char(argc, argv, 3) == 'd';
 }
 
 void set_demo_record() {
@@ -238,9 +245,36 @@ void free_hub_images_and_write_progress() {
   free_fixed_image(h.work_buffer);
   free_fixed_image(h.sights);
   if (h.hazard_image_count > 0) free_hazard_images();
-  // The old file is replaced whole: a crash or a full disk never leaves a short one. A failed
-  // write is not reported.
-  if (!svc::demo_mode) game::write_progress_file(h.record, WRITE_NAME);
+  if (!svc::demo_mode) write_hub_progress();
+}
+
+bool write_hub_progress() {
+  HubState& h = hub();
+  if (!game::ega()) {
+    // The old file is replaced whole: a crash or a full disk never leaves a short one. A failed
+    // write is not reported.
+    game::write_progress_file(h.record, WRITE_NAME);
+    return true;
+  }
+  // The 16-colour edition opens the file with "w+b" and says so in text mode when it cannot;
+  // the program then ends as always, with status 0.
+  std::FILE* file = dos::open_stream(WRITE_NAME, "w+b");
+  if (!file) {
+    svc::kit_result = kit4::set_mode(kit4::KIT_MODE_TEXT);
+    con::print("%s", WRITE_FAILURE_MESSAGE);
+    return false;
+  }
+  uint8_t bytes[game::PROGRESS_RECORD_SIZE];
+  game::record_to_bytes(h.record, bytes);
+  std::fwrite(bytes, 1, sizeof bytes, file);
+  std::fclose(file);
+  return true;
+}
+
+bool read_hub_progress() {
+  // The 16-colour edition leaves the file where it is.
+  if (game::ega()) return game::read_progress_file(hub().record);
+  return game::read_and_delete_progress_file(hub().record);
 }
 
 int hub_main(int argc, char** argv) {
@@ -252,12 +286,11 @@ int hub_main(int argc, char** argv) {
     h.demo_frames = 0;
     h.demo_key = 0;
     set_demo_record();
-  } else if (!game::read_and_delete_progress_file(h.record)) {
+  } else if (!read_hub_progress()) {
     return 0;  // silently, before anything is shown
   }
   // The flash palette, and the loading picture.
-  svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY,
-                                                  "hitpal.pcx", h.hit_palette);
+  read_hit_palette();
   svc::set_mode_and_palette(game::MISC_LIBRARY, "loading.pcx", kit::DISPLAY_TYPE_VGA);
   svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "loading.pcx", 0, 0, 0);
   // The random numbers seeded from the clock; the flight's counters and the blitter set up.
@@ -273,8 +306,8 @@ int hub_main(int argc, char** argv) {
   load_star_images();
   load_console_images();
   // A cleared screen under the flight palette, and the bridge.
-  svc::set_mode_and_palette("./bridge.kvd", "brdg2v.pcx", kit::DISPLAY_TYPE_VGA);
-  svc::kit_result = kit::pcx_show_library_image("./bridge.kvd", "brdg2v.pcx", 0, 0, 0);
+  svc::set_mode_and_palette(BRIDGE_LIBRARY, BRIDGE_PICTURE, kit::DISPLAY_TYPE_VGA);
+  svc::kit_result = kit::pcx_show_library_image(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0, 0);
   // The work buffer, starting as the empty view, and the sights.
   h.work_buffer = load_fixed_image("./bridge.kvd", "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
   h.sights = load_fixed_image("./bridge.kvd", "sights.pcx", SIGHTS_WIDTH, SIGHTS_HEIGHT);

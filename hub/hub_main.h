@@ -10,8 +10,8 @@ namespace hub {
 // The program: returns normally (nobody reads its status).
 int hub_main(int argc, char** argv);
 
-// The arguments into the state: stage, armed, and svc::demo_mode. A missing or empty argument
-// matches nothing.
+// The arguments into the state: stage, armed, and svc::demo_mode (never in the 16-colour
+// edition). A missing or empty argument matches nothing.
 void read_hub_arguments(int argc, char** argv);
 // The record of a demo flight.
 void set_demo_record();
@@ -31,5 +31,12 @@ void fire_burst();
 void step_hub_demo_autopilot();
 void free_hub_samples();
 void free_hub_images_and_write_progress();
+// The record from "misc2.kvd", deleted after the read (kept in the 16-colour edition). False
+// when the file cannot be opened.
+bool read_hub_progress();
+// The record into "./misc2.kvd": replaced whole, a failure unreported; in the 16-colour
+// edition opened with "w+b", and when that fails "Error Opening Flag File!" in text mode and
+// false.
+bool write_hub_progress();
 
 }  // namespace hub

@@ -24,6 +24,10 @@ enum HubStage : int16_t {
 };
 constexpr int HUB_STAGE_COUNT = 6;
 
+// The bridge picture, shown full screen at the start (its palette is the flight palette).
+constexpr const char* BRIDGE_LIBRARY = "./bridge.kvd";
+constexpr const char* BRIDGE_PICTURE = "brdg2v.pcx";
+
 enum HazardBehaviour : int16_t {
   HAZARD_NONE = 0,
   HAZARD_APPROACH = 1,  // grows through its group of pictures and hits when the group is done

@@ -4,9 +4,11 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
+#include "hub/planar_screen.h"
 
 namespace hub {
 namespace {
@@ -14,7 +16,15 @@ namespace {
 constexpr int16_t CENTRE_X = 160, CENTRE_Y = 85;  // the dots drift away from here
 constexpr int16_t X_DRIFT_DIVISOR = 35, Y_DRIFT_DIVISOR = 15;
 constexpr int16_t AIM_START_X = 165, AIM_START_Y = 85;
-constexpr int16_t DOT_RESPAWN_TOP = 53;  // a new dot's y is 53 + 0..66 (a scattered one 53 + 0..65)
+constexpr int16_t DOT_SCATTER_TOP = 53;  // a scattered dot's y is 53 + 0..65
+
+}  // namespace
+
+// A respawned dot's y is this + 0..66; a dot below the other bound is respawned.
+int16_t dot_respawn_top() { return game::by_edition<int16_t>(53, 52); }
+int16_t dot_respawn_below() { return game::by_edition<int16_t>(116, 115); }
+
+namespace {
 
 int16_t drift(int16_t v, int16_t centre, int16_t divisor) {
   if (v > centre) {
@@ -28,12 +38,17 @@ int16_t drift(int16_t v, int16_t centre, int16_t divisor) {
 void respawn_dot(int i) {
   HubState& h = hub();
   h.dot_x[i] = game::random_upto(319);
-  h.dot_y[i] = static_cast<int16_t>(DOT_RESPAWN_TOP + game::random_upto(66));
+  h.dot_y[i] = static_cast<int16_t>(dot_respawn_top() + game::random_upto(66));
 }
 
-// A dot is one 16-bit store: its pixel takes the colour, the pixel to its right colour 0.
+// A dot is one 16-bit store: its pixel takes the colour, the pixel to its right colour 0. In
+// the 16-colour edition it is a single pixel of the planar screen.
 void plot_dot(int i, int16_t colour) {
   HubState& h = hub();
+  if (game::ega()) {
+    put_screen_pixel(h.dot_x[i], h.dot_y[i], static_cast<uint8_t>(colour));
+    return;
+  }
   const int offset = blit::IMAGE_HEADER_BYTES + h.dot_y[i] * blit::WORK_WIDTH + h.dot_x[i];
   svc::fill_words(h.work_buffer, static_cast<uint16_t>(offset), static_cast<uint16_t>(colour & 0xFF), 1);
 }
@@ -49,7 +64,7 @@ void load_star_images() {
   }
   for (int i = 1; i <= STAR_DOTS; ++i) {
     h.dot_x[i] = game::random_upto(319);
-    h.dot_y[i] = static_cast<int16_t>(DOT_RESPAWN_TOP + game::random_upto(65));
+    h.dot_y[i] = static_cast<int16_t>(DOT_SCATTER_TOP + game::random_upto(65));
   }
   for (int s = 1; s <= PASSING_STAR_SLOTS; ++s)
     h.star_x[s] = h.star_y[s] = h.star_dx[s] = h.star_dy[s] = h.star_size[s] = 0;
@@ -79,8 +94,9 @@ void move_and_draw_star_dots() {
       h.dot_y[d] = drift(h.dot_y[d], CENTRE_Y, Y_DRIFT_DIVISOR);
     }
     // Layer 1 may come up to row 46, layer 2 only to row 53.
-    if (h.dot_x[i] > 319 || h.dot_x[i] < 1 || h.dot_y[i] < 46 || h.dot_y[i] > 116) respawn_dot(i);
-    if (h.dot_x[j] > 319 || h.dot_x[j] < 1 || h.dot_y[j] < 53 || h.dot_y[j] > 116) respawn_dot(j);
+    const int16_t below = dot_respawn_below();
+    if (h.dot_x[i] > 319 || h.dot_x[i] < 1 || h.dot_y[i] < 46 || h.dot_y[i] > below) respawn_dot(i);
+    if (h.dot_x[j] > 319 || h.dot_x[j] < 1 || h.dot_y[j] < 53 || h.dot_y[j] > below) respawn_dot(j);
   }
   svc::fill_words(h.work_buffer,
                   static_cast<uint16_t>(blit::IMAGE_HEADER_BYTES + VIEW_TOP * blit::WORK_WIDTH), 0,

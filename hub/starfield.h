@@ -13,7 +13,13 @@ void load_star_images();
 void free_star_images();
 // One starfield frame: the dots move, the view is cleared and drawn anew into the work buffer.
 void update_starfield();
+// The dots moved and respawned, the view cleared, the dots plotted (into the view, in the
+// 16-colour edition as single pixels of the screen).
 void move_and_draw_star_dots();
+// A respawned dot's y is dot_respawn_top() + 0..66 (53, in the 16-colour edition 52); a dot
+// whose y is above dot_respawn_below() (116, there 115) is respawned, on both layers.
+int16_t dot_respawn_top();
+int16_t dot_respawn_below();
 void spawn_passing_star(int slot);
 void steer_up();
 void steer_down();

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "platform/dos/console.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "platform/kit/kit.h"
-#include "platform/machine/machine.h"
 #include "scenes/page_steps.h"
 
 namespace scenes {
@@ -18,6 +18,17 @@ CreditsState g_state;
 
 CreditsState& credits_state() { return g_state; }
 
+void hold_last_page() {
+  if (game::ega()) {
+    // Up to 24 pauses of a second, ended early by a waiting key, which stays waiting.
+    for (int n = 0; n < CREDITS_EGA_HOLD_PAUSES && !con::key_waiting(); ++n) dos::pause_seconds(1);
+    return;
+  }
+  // Keys typed during the pages are thrown away; those typed in the last pause stay waiting.
+  while (con::key_waiting()) con::read_key();
+  dos::pause_seconds(CREDITS_FINAL_PAUSE_S);
+}
+
 void credits_main() {
   CreditsState& s = g_state;
   s = CreditsState{};
@@ -25,11 +36,12 @@ void credits_main() {
   svc::busy_ptr->store(0);
 
   // Text mode and back: the screen is cleared; the first page's palette serves all ten.
-  svc::kit_result = kit::pcx_set_display_type(kit::DISPLAY_TYPE_VGA);
+  svc::kit_result = kit::pcx_set_display_type(scene_display_type());
   svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
   svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);
   std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", 1);
-  svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, CREDITS_LIBRARY, s.page_name,
+  svc::kit_result = kit::pcx_read_library_palette(scene_display_type(), CREDITS_LIBRARY,
+                                                  s.page_name,
                                                   svc::palette_buffer);
   svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
 
@@ -44,17 +56,9 @@ void credits_main() {
   }
 
   for (int n = 0; n < CREDITS_CLOSING_PLAYS; ++n) play_sample_to_end(s.closing_sample);
-  // Keys typed during the pages are thrown away; those typed in the last pause stay waiting.
-  while (con::key_waiting()) con::read_key();
-  dos::pause_seconds(CREDITS_FINAL_PAUSE_S);
+  hold_last_page();
   dos::far_free(s.closing_sample);
   s.closing_sample = nullptr;
 }
 
 }  // namespace scenes
-
-int main() {
-  pc::machine_start();
-  scenes::credits_main();
-  return 0;
-}

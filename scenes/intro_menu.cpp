@@ -4,9 +4,16 @@
 // transition ends on the empty bridge. Otherwise the menu: its picture, and its three samples in
 // turn until a key waits; the key is left unread in the BIOS buffer for the launcher, and the
 // menu picture stays on the screen.
+//
+// In the 16-colour edition the logo slides in from the left edge, no sample plays during the
+// slides, the box's sound is loaded and played by this program itself, the notice stands at
+// once and the intro ends on it.
+#include "scenes/intro_menu.h"
+
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "common/drawing.h"
 #include "common/library_names.h"
 #include "common/services.h"
@@ -21,16 +28,15 @@
 
 namespace intro_menu {
 
-constexpr char INTRO_ARGUMENT = '1';
-
 // The pictures' libraries of this edition (the menu's is game::MISC_LIBRARY).
 constexpr const char* TITLE_LIBRARY = "./ttl1.kvd";
 constexpr const char* BRIDGE_LIBRARY = "./bridge.kvd";
 
 constexpr int16_t SCREEN_RIGHT = 319, SCREEN_BOTTOM = 199;
 
-// The logo slides in from the left, four pixels a frame, and stays at x 81.
-constexpr int16_t LOGO_FIRST_X = -75, LOGO_LAST_X = 80, LOGO_STEP = 4, LOGO_REST_X = 81;
+// The logo slides in from the left, four pixels a frame, and stays at x 81: from x -75 (its
+// first frames show only its right part), in the 16-colour edition from x 0.
+constexpr int16_t LOGO_LAST_X = 80, LOGO_STEP = 4, LOGO_REST_X = 81;
 constexpr int16_t LOGO_Y = 75, LOGO_WIDTH = 141, LOGO_HEIGHT = 26, LOGO_STRIDE = 142;
 // "presents" rises from below the screen, four rows a frame, and stops at row 102.
 constexpr int16_t PRESENTS_FIRST_Y = 210, PRESENTS_LAST_Y = 100, PRESENTS_STEP = 4;
@@ -40,27 +46,25 @@ constexpr int16_t PRESENTS_X = 133, PRESENTS_WIDTH = 92, PRESENTS_HEIGHT = 7;
 constexpr int16_t PRESENTS_STRIDE = 97;
 // The notice rises into the bottom eight rows, one row a step.
 constexpr int16_t NOTICE_FIRST_Y = 199, NOTICE_LAST_Y = 192;
+// The 16-colour edition shows it whole at once with its top-left corner here.
+constexpr int16_t EGA_NOTICE_X = 1, EGA_NOTICE_Y = 191;
 constexpr unsigned NOTICE_STEP_MS = 500;
 constexpr unsigned BOX_PAUSE_SECONDS = 2, NOTICE_PAUSE_SECONDS = 10;
 constexpr const char* BOX_SOUND = "sf11";
 // The closing transition to the empty bridge.
 constexpr int16_t CLOSING_STEP = 10, CLOSING_MODE = scenes::FX_MODE_PLAIN;
 
-constexpr int MENU_SAMPLES = 3;
+
 const char* const MENU_SAMPLE_FILES[MENU_SAMPLES] = {"menu1", "menu2", "menu3"};
 
-struct IntroMenuState {
-  uint8_t* intro_sample = nullptr;
-  uint8_t* menu_samples[MENU_SAMPLES] = {};
-  uint8_t* title_buffer = nullptr;  // the title picture, with the logo drawn in once it stays
-  uint8_t* logo_buffer = nullptr;
-  uint8_t* presents_buffer = nullptr;
-  uint8_t* box_buffer = nullptr;
-  uint8_t* notice_buffer = nullptr;
-  blit::BlitterState blitter;  // the work buffer and the clip window
-};
-
 IntroMenuState state;
+
+int16_t logo_first_x() { return game::by_edition<int16_t>(-75, 0); }
+
+void start_slide_sample() {
+  // "intro" restarts whenever it has ended during the slides; the 16-colour slides are silent.
+  if (!game::ega()) svc::play_sample_if_idle(state.intro_sample);
+}
 
 namespace {
 
@@ -89,8 +93,8 @@ void compose_frame(const uint8_t* sprite, int16_t x, int16_t y, int16_t width, i
 }
 
 void slide_logo_in() {
-  for (int16_t x = LOGO_FIRST_X; x <= LOGO_LAST_X; x += LOGO_STEP) {
-    svc::play_sample_if_idle(state.intro_sample);
+  for (int16_t x = logo_first_x(); x <= LOGO_LAST_X; x += LOGO_STEP) {
+    start_slide_sample();
     compose_frame(state.logo_buffer, x, LOGO_Y, LOGO_WIDTH, LOGO_HEIGHT, LOGO_STRIDE, 1);
   }
   // The logo stays: drawn into the title picture itself.
@@ -101,19 +105,35 @@ void slide_logo_in() {
 
 void raise_presents() {
   for (int16_t y = PRESENTS_FIRST_Y; y >= PRESENTS_LAST_Y; y -= PRESENTS_STEP) {
-    svc::play_sample_if_idle(state.intro_sample);
+    start_slide_sample();
     // Not keyed: only its colour-0 pixels are left out. Rows past the screen are clipped.
     compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_WIDTH, PRESENTS_HEIGHT,
                   PRESENTS_STRIDE, 0);
   }
 }
 
-// The box's sound, heard to its end through the sound-file player.
-void play_box_sound() { svc::play_sound_file(BOX_SOUND); }
+// The box's sound, heard to its end: through the sound-file player, or in the 16-colour
+// edition loaded by this program and played on its own sound driver.
+void play_box_sound() {
+  if (game::ega()) {
+    uint8_t* sound = svc::load_whole_file(BOX_SOUND);
+    scenes::play_sample_to_end(sound);
+    dos::far_free(sound);
+    return;
+  }
+  svc::play_sound_file(BOX_SOUND);
+}
 
-// The notice's top rows rise into the bottom of the screen, one row a step.
+// The notice's top rows rise into the bottom of the screen, one row a step; in the 16-colour
+// edition it stands at once at (1, 191).
 void reveal_notice() {
   load_buffer(state.notice_buffer, TITLE_LIBRARY, "copyr.pcx");
+  if (game::ega()) {
+    if (state.notice_buffer)
+      svc::kit_result = kit::pcx_show_buffer_rect(state.notice_buffer, 0, 0, EGA_NOTICE_X,
+                                                  EGA_NOTICE_Y, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+    return;
+  }
   for (int16_t y = NOTICE_FIRST_Y; y >= NOTICE_LAST_Y; --y) {
     if (state.notice_buffer)
       svc::kit_result = kit::pcx_show_buffer_rect(state.notice_buffer, 0, 0, 0, y, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
@@ -121,8 +141,10 @@ void reveal_notice() {
   }
 }
 
-// The empty bridge under the box's palette, which stays in force.
+// The empty bridge under the box's palette, which stays in force. The 16-colour intro has no
+// closing transition: it ends on the notice.
 void close_on_bridge() {
+  if (game::ega()) return;
   scenes::show_image_with_effect(BRIDGE_LIBRARY, "blankv.pcx", 0, 0, CLOSING_STEP, scenes::FX_RANDOM, CLOSING_MODE);
 }
 
@@ -149,7 +171,7 @@ void play_intro_sequence() {
   free_buffer(state.blitter.work_buffer);
 
   load_buffer(state.box_buffer, TITLE_LIBRARY, "box2a.pcx");
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, TITLE_LIBRARY, "box2a.pcx");
+  svc::set_mode_and_palette(scenes::scene_display_type(), TITLE_LIBRARY, "box2a.pcx");
   show_full_screen(state.box_buffer);
   play_box_sound();
   dos::pause_seconds(BOX_PAUSE_SECONDS);
@@ -161,7 +183,7 @@ void play_intro_sequence() {
 }
 
 void run_main_menu() {
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY, "menu.pcx");
+  svc::set_mode_and_palette(scenes::scene_display_type(), game::MISC_LIBRARY, "menu.pcx");
   svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "menu.pcx", 0, 0, 0);
   // A key pressed while a sample plays ends the menu when that sample has ended; the samples
   // still due in that pass are skipped. The key stays in the buffer.
@@ -179,7 +201,7 @@ void intro_menu_main(int argc, char** argv) {
   blit::bind(&state.blitter);
   // The driver counts as idle: nothing of this program plays yet.
   svc::busy_ptr->store(0);
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, TITLE_LIBRARY, "ttl1.pcx");
+  svc::set_mode_and_palette(scenes::scene_display_type(), TITLE_LIBRARY, "ttl1.pcx");
   if (intro) {
     play_intro_sequence();
     dos::far_free(state.intro_sample);
@@ -196,9 +218,3 @@ void intro_menu_main(int argc, char** argv) {
 }
 
 }  // namespace intro_menu
-
-int main(int argc, char** argv) {
-  pc::machine_start();
-  intro_menu::intro_menu_main(argc, argv);
-  return 0;
-}

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/fx.h"
 #include "platform/kit/kit.h"
-#include "platform/machine/machine.h"
 #include "scenes/page_steps.h"
 
 namespace scenes {
@@ -25,7 +25,7 @@ TitleState& title_state() { return g_state; }
 void play_title_pages() {
   TitleState& s = g_state;
   const TitlePages& p = *s.pages;
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, p.library, p.main_picture);
+  svc::set_mode_and_palette(scene_display_type(), p.library, p.main_picture);
   svc::kit_result = kit::pcx_show_library_image(p.library, p.main_picture, 0, 0, 0);
 
   // Both pages are loaded before the first is shown.
@@ -45,6 +45,16 @@ void play_title_pages() {
     s.page_buffers[i] = nullptr;
   }
 
+  close_on_main_picture();
+}
+
+void close_on_main_picture() {
+  const TitlePages& p = *g_state.pages;
+  // The 16-colour edition has no transitions: the main picture is simply shown again.
+  if (game::ega()) {
+    svc::kit_result = kit::pcx_show_library_image(p.library, p.main_picture, 0, 0, 0);
+    return;
+  }
   show_image_with_effect(p.library, p.main_picture, 0, 0, TITLE_CLOSING_STEP, FX_RANDOM, FX_MODE_PLAIN);
 }
 
@@ -66,12 +76,3 @@ int title_main(TitleProgram program) {
 }
 
 }  // namespace scenes
-
-#ifndef KVD_TITLE_PROGRAM
-#define KVD_TITLE_PROGRAM TITLE
-#endif
-
-int main() {
-  pc::machine_start();
-  return scenes::title_main(scenes::TitleProgram::KVD_TITLE_PROGRAM);
-}

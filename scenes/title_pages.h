@@ -1,7 +1,8 @@
 // The title program and the game-end program: one source, two programs that differ only in
 // their pictures. Each shows its main picture, then two full-screen text pages, each held while
 // the four page samples play twice in turn, and returns to the main picture through a random
-// transition. Neither reads the keyboard: keys typed meanwhile stay in the buffer.
+// transition (in the 16-colour edition without one). Neither reads the keyboard: keys typed
+// meanwhile stay in the buffer.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,9 @@ struct TitleState {
 TitleState& title_state();
 
 void play_title_pages();
+// The main picture again at the end: through a random transition, in the 16-colour edition
+// shown straight away.
+void close_on_main_picture();
 int title_main(TitleProgram program);
 
 }  // namespace scenes

@@ -1,4 +1,4 @@
-// "zenfin.ovl", the world-6 end scene: between world 6 and the next flight of the hub it shows
+// "zenfin", the world-6 end scene: between world 6 and the next flight of the hub it shows
 // the witch's farewell while four samples play in turn, round after round, until the player
 // presses a key; then it moves the game on to the hub's flight to world 8 in the progress file.
 // It is the only scene that reads and writes the record; it runs without arguments.
@@ -14,11 +14,12 @@
 #include "platform/dos/console.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/kit.h"
-#include "platform/machine/machine.h"
+#include "scenes/page_steps.h"
+#include "scenes/world6_end.h"
 
+namespace scenes {
 namespace {
 
-constexpr int16_t DISPLAY_TYPE = kit::DISPLAY_TYPE_VGA;  // 320 x 200 x 256
 // Opened by these names, without "./".
 constexpr const char* PICTURE_LIBRARY = "w6-boss1.kvd";
 constexpr const char* PICTURE = "witend.pcx";
@@ -32,14 +33,17 @@ struct EndSceneState {
 };
 EndSceneState scene;
 
+}  // namespace
+
 int world6_end_main() {
   // The record; the file stays.
   scene.record = game::ProgressRecord{};
   if (!game::read_progress_file(scene.record)) return 0;
   // A sample that cannot be loaded ends the program here.
   for (int i = 0; i < SAMPLE_COUNT; ++i) scene.samples[i] = svc::load_whole_file(SAMPLE_NAMES[i]);
-  // The screen cleared, the picture under its own palette (all 256 entries).
-  svc::set_mode_and_palette(DISPLAY_TYPE, PICTURE_LIBRARY, PICTURE);
+  // The screen cleared, the picture under its own palette (all 256 entries, or the 16 of
+  // the 16-colour edition).
+  svc::set_mode_and_palette(scene_display_type(), PICTURE_LIBRARY, PICTURE);
   svc::kit_result = kit::pcx_show_library_image(PICTURE_LIBRARY, PICTURE, 0, 0, 0);
   // No sample has started yet.
   svc::busy_ptr->store(0);
@@ -65,9 +69,4 @@ int world6_end_main() {
   return 0;
 }
 
-}  // namespace
-
-int main() {
-  pc::machine_start();
-  return world6_end_main();
-}
+}  // namespace scenes

@@ -9,6 +9,12 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "common/edition.h"
+#include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/console.h"
@@ -21,6 +27,7 @@
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "platform/machine/keyboard.h"
+#include "platform/machine/machine.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -293,6 +300,191 @@ TEST_F(HubLogic, TheHubsFlushLeavesNoKeyAndZeroInRawKey) {
   hub::flush_keyboard();
   EXPECT_EQ(hub().raw_key, 0);
   EXPECT_FALSE(pc::key_available());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HubLogic, WhatAnEmptiedShieldCostsByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t energy, shield;
+    int16_t energy_after, shield_after, done;
+  };
+  const std::vector<Case> cases = {
+      {game::Edition::VGA, 100, -1, 95, 10, 0}, {game::Edition::EGA, 100, -1, 99, 10, 0},
+      {game::Edition::VGA, 5, -1, 100, -1, 1},  {game::Edition::EGA, 5, -1, 4, 10, 0},
+      {game::Edition::VGA, 1, -2, 100, -2, 1},  {game::Edition::EGA, 1, -2, 0, 10, 0},
+      // Never restored, never ending the flight: it falls below 0.
+      {game::Edition::EGA, 0, -1, -1, 10, 0},   {game::Edition::EGA, -7, -3, -8, 10, 0},
+      {game::Edition::EGA, 100, 0, 100, 0, 0},
+  };
+  for (const Case& c : cases) {
+    testkit::EditionScope scope(c.edition);
+    hub().record.energy = c.energy;
+    hub().record.energy_max = 100;
+    hub().shield = c.shield;
+    hub().hub_done = 0;
+    hub::update_shield_gauge();
+    const int row = static_cast<int>(&c - cases.data());
+    EXPECT_EQ(hub().record.energy, c.energy_after) << row;
+    EXPECT_EQ(hub().shield, c.shield_after) << row;
+    EXPECT_EQ(hub().hub_done, c.done) << row;
+  }
+}
+
+// Blocks of plain colour on the planar screen: the shield gauge's bar and its lit segments.
+TEST_F(HubLogic, TheSixteenColourGaugeIsPlainColourBlocks) {
+  testkit::EditionScope scope(game::Edition::EGA);
+  const pc::EgaState& ega = pc::machine()->ega;
+  hub().shield = 3;
+  hub::update_shield_gauge();
+  for (int x = hub::SHIELD_GAUGE_X; x <= hub::SHIELD_GAUGE_X + 2; ++x) {
+    for (int y = hub::GAUGE_TOP; y <= hub::GAUGE_BOTTOM; ++y) {
+      // Segment i fills rows 154 - 2i and 155 - 2i: rows 148..153 for three segments.
+      const uint8_t expected = y >= 148 && y <= 153 ? 14 : 0;  // yellow, else the black bar
+      EXPECT_EQ(pc::ega_pixel(ega, x, y), expected) << x << "," << y;
+    }
+  }
+  // The columns beside it are not touched.
+  hub().shield = 10;
+  hub::update_shield_gauge();
+  EXPECT_EQ(pc::ega_pixel(ega, hub::SHIELD_GAUGE_X - 1, 152), 0);
+  EXPECT_EQ(pc::ega_pixel(ega, hub::SHIELD_GAUGE_X + 2, 134), 14);
+}
+
+// A dot drifts 1 a row until row 114 and 2 from row 115 on, so it passes both bounds at once
+// from row 115; what the bounds change is where a new dot may start.
+TEST_F(HubLogic, DotsRespawnByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t top, below;
+  };
+  const std::vector<Case> cases = {{game::Edition::VGA, 53, 116}, {game::Edition::EGA, 52, 115}};
+  for (const Case& c : cases) {
+    testkit::EditionScope scope(c.edition);
+    EXPECT_EQ(hub::dot_respawn_top(), c.top);
+    EXPECT_EQ(hub::dot_respawn_below(), c.below);
+    hub::HubState& h = hub();
+    h.turn_x = h.turn_y = 0;
+    for (int16_t y_before : {int16_t{114}, int16_t{115}}) {
+      for (int d = 1; d <= hub::STAR_DOTS; ++d) {
+        h.dot_x[d] = 200;
+        h.dot_y[d] = y_before;
+      }
+      hub::move_and_draw_star_dots();
+      for (int d : {1, hub::DOTS_PER_LAYER + 1}) {
+        if (y_before == 114) {
+          EXPECT_EQ(h.dot_y[d], 115) << d;  // kept in both editions
+          EXPECT_EQ(h.dot_x[d], 201) << d;
+        } else {  // 117: respawned
+          EXPECT_GE(h.dot_y[d], c.top) << d;
+          EXPECT_LE(h.dot_y[d], c.top + 66) << d;
+        }
+      }
+    }
+  }
+}
+
+// A 16-colour dot is a single pixel of the screen; a 256-colour dot a word of the view picture
+// (its right neighbour blanked).
+TEST_F(HubLogic, DotsArePlottedByEdition) {
+  hub::HubState& h = hub();
+  h.turn_x = h.turn_y = 0;
+  for (int d = 1; d <= hub::STAR_DOTS; ++d) {
+    h.dot_x[d] = 100;
+    h.dot_y[d] = 60;  // drifts to (99, 59)
+  }
+  h.dot_colour_1 = 12;
+  h.dot_colour_2 = 5;
+  {
+    testkit::EditionScope scope(game::Edition::EGA);
+    hub::move_and_draw_star_dots();
+    EXPECT_EQ(pc::ega_pixel(pc::machine()->ega, 99, 59), 12);  // layer 1 drawn last
+    EXPECT_EQ(pc::ega_pixel(pc::machine()->ega, 100, 59), 0);
+    EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 0);  // the view picture only cleared
+  }
+  for (int d = 1; d <= hub::STAR_DOTS; ++d) {
+    h.dot_x[d] = 100;
+    h.dot_y[d] = 60;
+  }
+  testkit::EditionScope scope(game::Edition::VGA);
+  hub::move_and_draw_star_dots();
+  EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 12);
+}
+
+TEST(HubPanels, ThePanelsPlacesByEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t x[5];
+  };
+  const std::vector<Case> cases = {
+      {game::Edition::VGA, {59, 127, 69, 189, 129}},
+      {game::Edition::EGA, {64, 128, 72, 192, 129}},
+  };
+  const int16_t rows[5] = {12, 9, 135, 135, 170};
+  for (const Case& c : cases) {
+    testkit::EditionScope scope(c.edition);
+    for (int p = 0; p < 5; ++p) {
+      EXPECT_EQ(hub::panel_x(p), c.x[p]) << p;
+      EXPECT_EQ(hub::panel_y(p), rows[p]) << p;
+    }
+  }
+}
+
+TEST(HubArguments, TheSixteenColourHubIgnoresTheDemoArgument) {
+  struct Case {
+    game::Edition edition;
+    int16_t demo;
+  };
+  for (const Case& c : {Case{game::Edition::VGA, 1}, Case{game::Edition::EGA, 0}}) {
+    testkit::EditionScope scope(c.edition);
+    const char* argv[] = {"oru", "3", "1", "d"};
+    hub::read_hub_arguments(4, const_cast<char**>(argv));
+    EXPECT_EQ(svc::demo_mode, c.demo);
+    EXPECT_EQ(hub().stage, 3);
+    EXPECT_EQ(hub().armed, 1);
+    svc::demo_mode = 0;
+  }
+}
+
+// The record kept or deleted after the read; the write and what its failure says.
+TEST_F(HubLogic, TheProgressFileByEdition) {
+  struct Case {
+    game::Edition edition;
+    bool kept_after_read;
+    bool message_on_failure;
+  };
+  for (const Case& c :
+       {Case{game::Edition::VGA, false, false}, Case{game::Edition::EGA, true, true}}) {
+    testkit::EditionScope scope(c.edition);
+    game::ProgressRecord r{};
+    r.stage_code = 6;
+    r.energy = 42;
+    ASSERT_TRUE(game::write_progress_file(r));
+    ASSERT_TRUE(hub::read_hub_progress());
+    EXPECT_EQ(hub().record.energy, 42);
+    EXPECT_EQ(testkit::exists("misc2.kvd"), c.kept_after_read);
+
+    hub().record.stage_code = 7;
+    EXPECT_TRUE(hub::write_hub_progress());
+    game::ProgressRecord back{};
+    ASSERT_TRUE(game::read_progress_file(back));
+    EXPECT_EQ(back.stage_code, 7);
+    EXPECT_EQ(back.energy, 42);
+
+    // A directory of that name cannot be opened for writing.
+    std::remove("misc2.kvd");
+    ASSERT_EQ(mkdir("misc2.kvd", 0700), 0);
+    pc::machine()->video_mode = pc::MODE_EGA;
+    EXPECT_EQ(hub::write_hub_progress(), !c.message_on_failure);
+    std::string text;
+    for (int i = 0; i < 24; ++i) text += static_cast<char>(pc::machine()->text[i] & 0xFF);
+    EXPECT_EQ(text == "Error Opening Flag File!", c.message_on_failure) << text;
+    EXPECT_EQ(pc::machine()->video_mode == pc::MODE_TEXT, c.message_on_failure);
+    ASSERT_EQ(rmdir("misc2.kvd"), 0);
+  }
 }
 
 }  // namespace
