@@ -4,7 +4,7 @@
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
-#include "hub/planar_screen.h"
+#include "common/services.h"
 #include "platform/kit/kit.h"
 #include "platform/machine/video.h"
 
@@ -31,7 +31,7 @@ constexpr int16_t FUEL_START = 250, FUEL_FRAMES = 100, SHIELD_FULL = 10;
 // top-left part copied there, or in the 16-colour edition the rectangle in its colour.
 void show_light(int light, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (game::ega()) {
-    fill_screen_block(x1, y1, x2, y2, LIGHTS[light].colour);
+    svc::fill_rect(x1, y1, x2, y2, LIGHTS[light].colour);
     return;
   }
   HubState& h = hub();

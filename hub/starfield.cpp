@@ -8,7 +8,7 @@
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
-#include "hub/planar_screen.h"
+#include "common/services.h"
 
 namespace hub {
 namespace {
@@ -41,15 +41,15 @@ void respawn_dot(int i) {
   h.dot_y[i] = static_cast<int16_t>(dot_respawn_top() + game::random_upto(66));
 }
 
-// A dot is one 16-bit store: its pixel takes the colour, the pixel to its right colour 0. In
-// the 16-colour edition it is a single pixel of the planar screen.
+// A dot goes into the view picture after its clear: one 16-bit store, its pixel the colour and
+// the pixel to its right colour 0; in the 16-colour edition a single pixel.
 void plot_dot(int i, int16_t colour) {
   HubState& h = hub();
+  const int offset = blit::IMAGE_HEADER_BYTES + h.dot_y[i] * blit::WORK_WIDTH + h.dot_x[i];
   if (game::ega()) {
-    put_screen_pixel(h.dot_x[i], h.dot_y[i], static_cast<uint8_t>(colour));
+    svc::put_pixel(h.work_buffer, static_cast<uint16_t>(offset), static_cast<uint8_t>(colour));
     return;
   }
-  const int offset = blit::IMAGE_HEADER_BYTES + h.dot_y[i] * blit::WORK_WIDTH + h.dot_x[i];
   svc::fill_words(h.work_buffer, static_cast<uint16_t>(offset), static_cast<uint16_t>(colour & 0xFF), 1);
 }
 

@@ -389,29 +389,27 @@ TEST_F(HubLogic, DotsRespawnByEdition) {
 
 // A 16-colour dot is a single pixel of the screen; a 256-colour dot a word of the view picture
 // (its right neighbour blanked).
-TEST_F(HubLogic, DotsArePlottedByEdition) {
-  hub::HubState& h = hub();
-  h.turn_x = h.turn_y = 0;
-  for (int d = 1; d <= hub::STAR_DOTS; ++d) {
-    h.dot_x[d] = 100;
-    h.dot_y[d] = 60;  // drifts to (99, 59)
-  }
-  h.dot_colour_1 = 12;
-  h.dot_colour_2 = 5;
-  {
-    testkit::EditionScope scope(game::Edition::EGA);
+TEST_F(HubLogic, DotsArePlottedIntoTheViewPictureByEdition) {
+  // A layer-2 dot lands just right of a layer-1 dot; layer 1 is drawn last. The 16-bit store
+  // of the 256-colour edition clears the pixel to its right, the single pixel does not.
+  struct Case {
+    game::Edition edition;
+    uint8_t right_of_layer_1;
+  };
+  for (const Case& c : {Case{game::Edition::VGA, 0}, Case{game::Edition::EGA, 5}}) {
+    testkit::EditionScope scope(c.edition);
+    hub::HubState& h = hub();
+    h.turn_x = h.turn_y = 0;
+    for (int d = 1; d <= hub::STAR_DOTS; ++d) {
+      h.dot_x[d] = d <= hub::DOTS_PER_LAYER ? 100 : 101;
+      h.dot_y[d] = 60;  // each drifts one pixel left and up
+    }
+    h.dot_colour_1 = 12;
+    h.dot_colour_2 = 5;
     hub::move_and_draw_star_dots();
-    EXPECT_EQ(pc::ega_pixel(pc::machine()->ega, 99, 59), 12);  // layer 1 drawn last
-    EXPECT_EQ(pc::ega_pixel(pc::machine()->ega, 100, 59), 0);
-    EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 0);  // the view picture only cleared
+    EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 12);
+    EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 100], c.right_of_layer_1);
   }
-  for (int d = 1; d <= hub::STAR_DOTS; ++d) {
-    h.dot_x[d] = 100;
-    h.dot_y[d] = 60;
-  }
-  testkit::EditionScope scope(game::Edition::VGA);
-  hub::move_and_draw_star_dots();
-  EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 12);
 }
 
 TEST(HubPanels, ThePanelsPlacesByEdition) {
