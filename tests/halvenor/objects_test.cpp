@@ -236,7 +236,9 @@ TEST_F(HalvenorStageSetsTest, EachEditionSetsItsOwnSceneryObjectBackgroundAndDoo
     EXPECT_EQ(level().doors[1].room_column, 39);
     EXPECT_EQ(level().rooms.last_column, 40);
     // Every scenery slot is a plain platform.
-    for (int n = 1; n <= c.scenery_count; ++n) EXPECT_EQ(level().scenery_surface[n], engine::SCENERY_PLAIN) << n;
+    for (int n = 1; n <= c.scenery_count; ++n) {
+      EXPECT_EQ(level().scenery_surface[n], engine::SCENERY_PLAIN) << n;
+    }
   }
 }
 

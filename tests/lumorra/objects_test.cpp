@@ -229,7 +229,9 @@ TEST_F(LumorraObjectsTest, TheAttackShowsItsPosesLaunchesTheSpitAndClimbs) {
 std::vector<int> draws_after(unsigned seed, std::initializer_list<int> spreads) {
   dos::srand(seed);
   std::vector<int> out;
-  for (int n : spreads) out.push_back(static_cast<int>(static_cast<int32_t>(dos::rand()) * n / 32767));
+  for (int n : spreads) {
+    out.push_back(static_cast<int>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT));
+  }
   dos::srand(seed);
   return out;
 }

@@ -47,7 +47,9 @@ TEST_F(VantuStagesTest, TheLandscapesBackgroundPiecesByEdition) {
     dos::srand(5);
     for (int frame = 0; frame < 200; ++frame) engine::background_object_pass();
     int entered = 0;
-    for (int i = 1; i <= engine::MAX_BACKGROUND_OBJECTS; ++i) entered += l.background_objects[i].active;
+    for (int i = 1; i <= engine::MAX_BACKGROUND_OBJECTS; ++i) {
+      entered += l.background_objects[i].active;
+    }
     EXPECT_EQ(entered, c.background_count);
     for (int i = 1; i <= engine::MAX_BACKGROUND_OBJECTS; ++i) l.background_objects[i].active = 0;
   }

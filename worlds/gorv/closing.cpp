@@ -2,7 +2,8 @@
 // floor, the three frames of the scene by the hatch play, he walks left to it and kneels; then
 // the game-end code is written (through the usual gate, so not in demo mode) and the screen
 // goes back to text mode. No beam-out, and the samples stay loaded: the long rest outlasts
-// any of them.
+// any of them. In the 16-colour edition the hall of the closing is a background of its own,
+// and the scene's frames are loaded only now.
 #include "common/blitter.h"
 #include "common/drawing.h"
 #include "common/edition.h"
