@@ -17,6 +17,7 @@
 #include "platform/kit/kit.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/seeds.h"
+#include "tests/support/test_support.h"
 #include "worlds/halvenor/objects.h"
 #include "worlds/halvenor/stages.h"
 
@@ -194,6 +195,51 @@ TEST_F(HalvenorObjectsTest, AGuardScrolledOutOfViewIsFreedAndComesBackAtTheRight
   halvenor::update_object(3);
   EXPECT_EQ(g.active, 1);
   EXPECT_EQ(g.x, 290 - 5 - l.object_set.width[5]);
+}
+
+// The landscape's sets by edition, as the stage's set-up writes them (no images loaded: the
+// 16-colour libraries are the data's own concern): the scenery, object, background and door
+// sets; the rest of the stage is the same.
+class HalvenorStageSetsTest : public engine_test::EngineTest {};
+
+TEST_F(HalvenorStageSetsTest, EachEditionSetsItsOwnSceneryObjectBackgroundAndDoorSets) {
+  struct Case {
+    game::Edition edition;
+    const char* scenery_prefix;
+    int16_t scenery_count;
+    const char* object_prefix;
+    int16_t object_frames;
+    int16_t background_count;
+    int16_t door_images;
+  };
+  using game::Edition;
+  for (const Case c : {Case{Edition::VGA, "flscp", 2, "enem", 5, 6, 3},
+                       Case{Edition::EGA, "1flscp", 3, "1enem", 6, 0, 1}}) {
+    SCOPED_TRACE(c.edition == Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    engine::configure_stage(halvenor::landscape());
+    const engine::StageConfig& config = level().config;
+    EXPECT_STREQ(config.scenery_prefix, c.scenery_prefix);
+    EXPECT_EQ(config.scenery_count, c.scenery_count);
+    EXPECT_EQ(config.scenery_images, 1);
+    EXPECT_STREQ(config.object_prefix, c.object_prefix);
+    EXPECT_EQ(config.object_frames, c.object_frames);
+    EXPECT_EQ(config.background_count, c.background_count);
+    EXPECT_EQ(config.door_images, c.door_images);
+    // Named by their 256-colour paths in both; the same guard, doors and rooms.
+    EXPECT_STREQ(config.landscape_library, "./w1-lscp.kvd");
+    EXPECT_STREQ(config.object_library, "./w1-enemy.kvd");
+    EXPECT_STREQ(config.door_library, engine::MISC_LIBRARY);
+    EXPECT_EQ(config.door_count, 2);
+    EXPECT_EQ(config.object_count, 3);
+    EXPECT_EQ(level().objects[3].kind, halvenor::GUARD);
+    EXPECT_EQ(level().doors[1].room_column, 39);
+    EXPECT_EQ(level().rooms.last_column, 40);
+    // Every scenery slot is a plain platform.
+    for (int n = 1; n <= c.scenery_count; ++n) {
+      EXPECT_EQ(level().scenery_surface[n], engine::SCENERY_PLAIN) << n;
+    }
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Kethmor in this process with the game's own pictures: the strips' movement by key and by
 // scroll step, their wrap and their two pieces; the goal room by difficulty; the leaper's
 // crouch and leap; the lure, the snake's fall and its rewards; the spit's wait, aim and
-// flight; the player's fall off the ledge.
+// flight; the player's fall off the ledge. The snake's creep and its spit's launch point by
+// edition.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "engine/view_scrolling.h"
 #include "engine/world_operations.h"
 #include "tests/lumorra/level_world_fixture.h"
+#include "tests/support/test_support.h"
 #include "worlds/kethmor/objects.h"
 #include "worlds/kethmor/scenery.h"
 #include "worlds/kethmor/stages.h"
@@ -221,8 +223,18 @@ TEST_F(KethmorTest, TheSnakeCreepsOnlyWhileThePlayerStandsAtTheRightClamp) {
   LevelObject& snake = level().objects[1];
   EXPECT_EQ(snake.x, -25);
   EXPECT_EQ(snake.hit_points, 9999);
-  for (const auto& [player_x, creep] : std::vector<std::pair<int16_t, int>>{{281, 0}, {282, 2}, {283, 2}}) {
-    SCOPED_TRACE(player_x);
+  // 2 px a frame; in 16 colours 1 px.
+  struct Case {
+    game::Edition edition;
+    int16_t player_x;
+    int creep;
+  };
+  using game::Edition;
+  for (const auto& [edition, player_x, creep] :
+       std::vector<Case>{{Edition::VGA, 281, 0}, {Edition::VGA, 282, 2}, {Edition::VGA, 283, 2},
+                         {Edition::EGA, 281, 0}, {Edition::EGA, 282, 1}, {Edition::EGA, 283, 1}}) {
+    SCOPED_TRACE(testing::Message() << (edition == Edition::EGA ? "EGA " : "VGA ") << player_x);
+    testkit::EditionScope scope(edition);
     level().player.pose = engine::POSE_STAND;
     level().player.x = player_x;
     level().player.y = 132;  // on the ledge
@@ -268,12 +280,22 @@ TEST_F(KethmorTest, TheSnakesFallIntoThePitLeavesThePodWithCode14AndTheRewards) 
 
 TEST_F(KethmorTest, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) {
   load_boss();
+  // Launched at snake x + 80, y + 30; in 16 colours at x + 70, y + 20.
   struct Case {
+    game::Edition edition;
     int16_t player_above_spit;  // player y - spit y at the moment of aiming
     int16_t step;               // that / 10, truncated toward zero
+    int16_t ahead, below;
   };
-  for (const Case c : std::vector<Case>{{-7, 0}, {-15, -1}, {30, 3}}) {
-    SCOPED_TRACE(c.player_above_spit);
+  using game::Edition;
+  for (const Case c : std::vector<Case>{{Edition::VGA, -7, 0, 80, 30},
+                                        {Edition::VGA, -15, -1, 80, 30},
+                                        {Edition::VGA, 30, 3, 80, 30},
+                                        {Edition::EGA, -15, -1, 70, 20},
+                                        {Edition::EGA, 30, 3, 70, 20}}) {
+    SCOPED_TRACE(testing::Message() << (c.edition == Edition::EGA ? "EGA " : "VGA ")
+                                    << c.player_above_spit);
+    testkit::EditionScope edition(c.edition);
     engine::clear_object_rows();
     kethmor::update_object(1);
     LevelObject& snake = level().objects[1];
@@ -284,7 +306,8 @@ TEST_F(KethmorTest, TheSpitWaitsAimsInItsThirdFrameAfterTheLaunchAndFliesRight) 
     snake.timer = 6;
     kethmor::update_object(1);  // the timer reaches 5: launched
     ASSERT_EQ(spit.active, 1);
-    const int16_t sx = static_cast<int16_t>(snake.x + 80), sy = static_cast<int16_t>(snake.y + 30);
+    const int16_t sx = static_cast<int16_t>(snake.x + c.ahead);
+    const int16_t sy = static_cast<int16_t>(snake.y + c.below);
     std::vector<int16_t> xs;
     for (int k = 0; k < 6; ++k) {
       if (k == 3) level().player.y = static_cast<int16_t>(sy + c.player_above_spit);

@@ -1,15 +1,19 @@
 // Lumorra's creatures and boss in this process with the game's own pictures: the goal room by
 // difficulty, the lurker's snap, the boss's hit points, drop, attack and spit, its death with
 // the rewards, the spit that bursts at once, the thread that gives the jets, and the removal of
-// what leaves the screen.
+// what leaves the screen; the 16-colour edition's slower fliers, its boss's first place and its
+// three-pose attack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/world_operations.h"
+#include "platform/dos/timing.h"
 #include "tests/lumorra/level_world_fixture.h"
+#include "tests/support/test_support.h"
 #include "worlds/lumorra/objects.h"
 #include "worlds/lumorra/stages.h"
 
@@ -176,27 +180,111 @@ TEST_F(LumorraObjectsTest, ADropNearTheFloorAlwaysStopsFacingThePlayer) {
 }
 
 TEST_F(LumorraObjectsTest, TheAttackShowsItsPosesLaunchesTheSpitAndClimbs) {
+  // Four poses, the widest at the spit, which leaves 8 px ahead of the mouth and 25 px below
+  // the boss's middle; in 16 colours three poses, the spit from the boss's own x, 5 px below.
+  struct Case {
+    game::Edition edition;
+    std::vector<int16_t> frames;
+    int16_t spit_ahead, spit_below_middle;
+  };
+  const std::vector<Case> cases = {
+      {game::Edition::VGA, {1, 1, 2, 3, 3, 4, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, -16, 25},
+      {game::Edition::EGA, {1, 1, 2, 2, 2, 3, 3, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 0, 5},
+  };
   load_boss();
-  LevelObject& boss = level().objects[1];
-  boss = live(lumorra::BOSS, 1, 4, 150, 140, -2, 80);
-  boss.dx = lumorra::BOSS_CLIMBING;
-  boss.timer = 20;
-  std::vector<int16_t> frames;
-  int spit_launched_at = -1;
-  for (int16_t timer = 20; timer >= 1; --timer) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    LevelObject& boss = level().objects[1];
+    boss = live(lumorra::BOSS, 1, 4, 150, 140, -2, 80);
+    boss.dx = lumorra::BOSS_CLIMBING;
+    boss.timer = 20;
+    level().objects[2].active = 0;
+    std::vector<int16_t> frames;
+    int spit_launched_at = -1;
+    int16_t height_at_launch = 0;
+    for (int16_t timer = 20; timer >= 1; --timer) {
+      lumorra::update_object(1);
+      frames.push_back(boss.frame);
+      if (spit_launched_at < 0 && level().objects[2].active) {
+        spit_launched_at = timer;
+        height_at_launch = level().object_set.height[boss.frame];
+      }
+    }
+    EXPECT_EQ(frames, c.frames);
+    EXPECT_EQ(spit_launched_at, 15);
+    EXPECT_EQ(boss.y, 140);  // it hangs still while it attacks
+    const LevelObject& spit = level().objects[2];
+    EXPECT_EQ(spit.hit_points, 0);
+    EXPECT_EQ(spit.facing, -2);
+    EXPECT_EQ(spit.x, 150 + c.spit_ahead);
+    EXPECT_EQ(spit.y, 140 + height_at_launch / 2 + c.spit_below_middle);
+    // Then it climbs 20 px a frame.
     lumorra::update_object(1);
-    frames.push_back(boss.frame);
-    if (spit_launched_at < 0 && level().objects[2].active) spit_launched_at = timer;
+    EXPECT_EQ(boss.y, 120);
   }
-  EXPECT_EQ(frames, (std::vector<int16_t>{1, 1, 2, 3, 3, 4, 4, 3, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
-  EXPECT_EQ(spit_launched_at, 15);
-  EXPECT_EQ(boss.y, 140);  // it hangs still while it attacks
-  const LevelObject& spit = level().objects[2];
-  EXPECT_EQ(spit.hit_points, 0);
-  EXPECT_EQ(spit.facing, -2);
-  // Then it climbs 20 px a frame.
-  lumorra::update_object(1);
-  EXPECT_EQ(boss.y, 120);
+}
+
+// The draws after a seed: rand() x n / 32767 for each n in turn.
+std::vector<int> draws_after(unsigned seed, std::initializer_list<int> spreads) {
+  dos::srand(seed);
+  std::vector<int> out;
+  for (int n : spreads) {
+    out.push_back(static_cast<int>(static_cast<int32_t>(dos::rand()) * n / dos::RAND_LIMIT));
+  }
+  dos::srand(seed);
+  return out;
+}
+
+TEST_F(LumorraObjectsTest, TheBossFirstAppearsAcrossTheWindowFromTheBaseOfItsEdition) {
+  struct Case {
+    game::Edition edition;
+    int16_t base;  // x = base + 0..190; later drops from 60 in both
+  };
+  load_boss();
+  for (const Case c : {Case{game::Edition::VGA, 60}, Case{game::Edition::EGA, 70}}) {
+    testkit::EditionScope edition(c.edition);
+    for (unsigned seed : {1u, 7u, 99u, 4242u}) {
+      SCOPED_TRACE(testing::Message() << c.base << " seed " << seed);
+      const std::vector<int> d = draws_after(seed, {190});
+      engine::clear_object_rows();
+      lumorra::update_object(1);
+      EXPECT_EQ(level().objects[1].x, c.base + d[0]);
+    }
+  }
+}
+
+TEST_F(LumorraObjectsTest, AFlierEntersAndJittersByTheSpreadsOfItsEdition) {
+  // dx = 0..speed - speed / 2, y = 25 + 0..170, then every frame y += 0..jitter - jitter / 2.
+  struct Case {
+    game::Edition edition;
+    int speed, jitter;
+  };
+  load_landscape();
+  for (const Case c : {Case{game::Edition::VGA, 20, 21}, Case{game::Edition::EGA, 10, 11}}) {
+    SCOPED_TRACE(c.edition == game::Edition::EGA ? "EGA" : "VGA");
+    testkit::EditionScope edition(c.edition);
+    int entered = 0, widest = 0;
+    for (unsigned seed = 1; entered < 30 && seed < 20000; ++seed) {
+      const std::vector<int> d = draws_after(seed, {100, c.speed, 170, c.jitter});
+      if (d[0] <= 96) continue;  // no flier in this frame
+      ++entered;
+      LevelObject& o = level().objects[1];
+      o.active = 0;
+      o.state = engine::OBJECT_ALIVE;
+      lumorra::update_object(1);
+      const int dx = d[1] - c.speed / 2;
+      const blit::Viewport& v = level().viewport;
+      EXPECT_EQ(o.active, 1) << seed;
+      EXPECT_EQ(o.dx, dx) << seed;
+      EXPECT_EQ(o.x, (dx > 0 ? v.left : v.right) + dx) << seed;
+      EXPECT_EQ(o.y, 25 + d[2] + d[3] - c.jitter / 2) << seed;
+      widest = std::max(widest, dx < 0 ? -dx : dx);
+    }
+    EXPECT_EQ(entered, 30);
+    EXPECT_LE(widest, c.speed / 2);
+    EXPECT_GE(widest, c.speed / 2 - 1);
+  }
 }
 
 TEST_F(LumorraObjectsTest, TheSpitBurstsInItsLaunchFrameAndItsPickUpIsFreedUnseen) {

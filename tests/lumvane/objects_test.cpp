@@ -1,10 +1,12 @@
 // Lumvane's creatures and boss in this process (the world's object update is this program's,
 // the other world operations inert): the whirlwind tangible only while it flares, the carrier
 // dropping the hopper only into a free slot, the rain copying the whirlwind's pick-up, the bomb
-// weapon in room column 1, the boss's hit points and death with its rewards, and the stage
-// tables with a damaged difficulty word.
+// weapon in room column 1, the boss's hit points and death with its rewards, the landscape's
+// backdrop pieces as the 16-colour edition's plain layer has them, and the stage tables with a
+// damaged difficulty word.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/level_main.h"
 #include "engine/level_programs.h"
 #include "engine/level_state.h"
+#include "engine/scenery_passes.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
 #include "tests/support/engine_fixture.h"
@@ -169,6 +172,43 @@ TEST_F(LumvaneObjectsTest, TheBombWeaponFloatsInColumn1OnlyWhileThePlayerHasNoBo
       EXPECT_EQ(b.y, 35);
     }
   }
+}
+
+TEST_F(LumvaneObjectsTest, TheLandscapesBackdropPiecesEnterOnRows5To194AsThePlainLayerHasThem) {
+  // The 16-colour edition draws the three background pictures with the plain scenery layer
+  // instead of the strips: pieces of the three pictures entering at the side the hero faces
+  // while he stands, on rows 5 + 0..190, as the landscape's table sets them.
+  engine::configure_stage(lumvane::LANDSCAPE);
+  engine::LevelState& l = level();
+  EXPECT_EQ(l.config.background_count, 3);
+  EXPECT_EQ(l.config.background_images, 3);
+  EXPECT_EQ(l.config.background_y_range, 190);
+  EXPECT_EQ(l.config.background_y_base, 5);
+  l.player.on_ground = 1;
+  l.player.jumping = 0;
+  l.player.facing = 2;
+  int16_t lowest = 999, highest = -999;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    dos::srand(seed);
+    engine::BackgroundObject& b = l.background_objects[1];
+    b.active = 0;
+    engine::enter_background_object(b);
+    ASSERT_EQ(b.active, 1);
+    EXPECT_GE(b.image, 1);
+    EXPECT_LE(b.image, 3);
+    EXPECT_EQ(b.x, 319);
+    lowest = std::min(lowest, b.y);
+    highest = std::max(highest, b.y);
+  }
+  EXPECT_GE(lowest, 5);
+  EXPECT_LE(highest, 195);
+  EXPECT_LT(lowest, 15);    // the whole range is used
+  EXPECT_GT(highest, 180);
+  // In the air nothing enters: the landscape is one row of rooms.
+  l.player.jumping = 1;
+  l.background_objects[1].active = 0;
+  engine::enter_background_object(l.background_objects[1]);
+  EXPECT_EQ(l.background_objects[1].active, 0);
 }
 
 TEST_F(LumvaneObjectsTest, ADamagedDifficultyWordKeepsTheGoalReachableAndTheBossAlive) {

@@ -1,6 +1,7 @@
 // Tobrik's salt gun in this process with the game's pictures: placed on the floor at the left
 // in the stage's first frame, the gun and 20 salt shots granted and the stage code raised by
-// one at that moment, and never again while it lies there.
+// one at that moment, and never again while it lies there; the 16-colour edition places
+// nothing and names the gun's set otherwise.
 #include <gtest/gtest.h>
 
 #include "engine/image_sets.h"
@@ -9,6 +10,7 @@
 #include "engine/world_operations.h"
 #include "platform/kit/kit.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/test_support.h"
 #include "worlds/tobrik/objects.h"
 #include "worlds/tobrik/stages.h"
 
@@ -36,12 +38,21 @@ class SaltGunTest : public engine_test::EngineTest {
   }
 };
 
-TEST_F(SaltGunTest, TheFirstFramePlacesTheGunOnTheFloorAndGrantsItOnce) {
+TEST_F(SaltGunTest, TheFirstFramePlacesTheGunOnTheFloorAndGrantsItOnceButNotIn16Colours) {
   struct Case {
+    game::Edition edition;
     int16_t code_before, salt_before;
+    bool placed;
   };
-  for (const Case c : {Case{game::STAGE_WORLD2, 0}, Case{game::STAGE_WORLD2, 75}, Case{7, 5}}) {
-    SCOPED_TRACE(c.code_before);
+  using game::Edition;
+  for (const Case c : {Case{Edition::VGA, game::STAGE_WORLD2, 0, true},
+                       Case{Edition::VGA, game::STAGE_WORLD2, 75, true},
+                       Case{Edition::VGA, 7, 5, true},
+                       Case{Edition::EGA, game::STAGE_WORLD2, 0, false},
+                       Case{Edition::EGA, 7, 5, false}}) {
+    SCOPED_TRACE(testing::Message() << (c.edition == Edition::EGA ? "EGA " : "VGA ")
+                                    << c.code_before);
+    testkit::EditionScope edition(c.edition);
     engine::LevelState& l = level();
     l.objects[1].active = 0;
     l.record.stage_code = c.code_before;
@@ -49,6 +60,14 @@ TEST_F(SaltGunTest, TheFirstFramePlacesTheGunOnTheFloorAndGrantsItOnce) {
     l.record.has_salt_gun = 0;
     for (int frame = 0; frame < 5; ++frame) engine::update_world_objects();
     const engine::LevelObject& gun = l.objects[1];
+    if (!c.placed) {
+      // The screen stays empty and the record as it was: the launcher starts world 2 again.
+      EXPECT_EQ(gun.active, 0);
+      EXPECT_EQ(l.record.has_salt_gun, 0);
+      EXPECT_EQ(l.record.salt_shots, c.salt_before);
+      EXPECT_EQ(l.record.stage_code, c.code_before);
+      continue;
+    }
     EXPECT_EQ(gun.active, 1);
     EXPECT_EQ(gun.state, engine::PICKUP_EXIT);
     EXPECT_EQ(gun.hit_points, 1);  // drawn as itself, not as the exit pod
@@ -58,6 +77,26 @@ TEST_F(SaltGunTest, TheFirstFramePlacesTheGunOnTheFloorAndGrantsItOnce) {
     EXPECT_EQ(l.record.has_salt_gun, 1);
     EXPECT_EQ(l.record.salt_shots, 20);
     EXPECT_EQ(l.record.stage_code, c.code_before + 1);
+  }
+}
+
+TEST_F(SaltGunTest, TheCaveOfEachEditionNamesItsObjectSet) {
+  struct Case {
+    game::Edition edition;
+    const char* object_prefix;
+  };
+  for (const Case c : {Case{game::Edition::VGA, "sltsht"}, Case{game::Edition::EGA, "enem"}}) {
+    SCOPED_TRACE(c.object_prefix);
+    testkit::EditionScope edition(c.edition);
+    engine::configure_stage(tobrik::cave());
+    const engine::StageConfig& config = level().config;
+    EXPECT_STREQ(config.object_prefix, c.object_prefix);
+    // The rest of the stage is the same in both.
+    EXPECT_STREQ(config.object_library, "./w2-lscp1.kvd");
+    EXPECT_EQ(config.object_frames, 1);
+    EXPECT_EQ(config.object_count, 1);
+    EXPECT_STREQ(config.background_image, "w2-bk1.pcx");
+    EXPECT_STREQ(config.end_image, "w1-end.pcx");
   }
 }
 

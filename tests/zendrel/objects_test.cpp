@@ -1,6 +1,7 @@
 // Zendrel in this process (its object update and player drawing, the other operations inert):
 // the swamp floor's drain, the rider's platform guards, the parallax stage's view that never
-// scrolls right, the witch's second talk and its rewards, and a damaged difficulty word.
+// scrolls right, the witch's second talk and its rewards, the witch's safe floor on arrival in
+// both editions, and a damaged difficulty word.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -173,6 +174,36 @@ TEST_F(ZendrelTest, TheWitchTalksOnlyToAPlayerBesideHerAndHerSecondTalkWritesThe
   l.objects[2].x = -500;
   zendrel::update_object(2);
   EXPECT_EQ(l.objects[2].active, 1);
+}
+
+TEST_F(ZendrelTest, TheWitchsFloorIsSafeOnArrivalAlsoStraightFromTheSwampIn16Colours) {
+  // The program's order: swamp, parallax stage, witch in 256 colours; swamp, witch in 16. The
+  // third row is the witch's table straight after the swamp in 256 colours (no run goes so):
+  // it leaves the floor as it was, the swamp's drain.
+  struct Case {
+    game::Edition edition;
+    bool parallax_before;
+    bool drains;
+  };
+  using game::Edition;
+  for (const Case c : {Case{Edition::VGA, true, false}, Case{Edition::EGA, false, false},
+                       Case{Edition::VGA, false, true}}) {
+    SCOPED_TRACE(testing::Message() << (c.edition == Edition::EGA ? "EGA" : "VGA")
+                                    << (c.parallax_before ? " after the parallax stage" : ""));
+    testkit::EditionScope edition(c.edition);
+    engine::configure_stage(zendrel::SWAMP);
+    EXPECT_EQ(level().config.floor_safe, 0);  // the swamp drains in both
+    if (c.parallax_before) engine::configure_stage(zendrel::PARALLAX_STAGE);
+    engine::configure_stage(zendrel::BOSS_STAGE);
+    EXPECT_EQ(level().config.floor_safe, c.drains ? 0 : 1);
+    // The hero standing on the witch's floor, feet 2 px above its bottom row.
+    engine::PlayerState& p = level().player;
+    p.pose = engine::POSE_STAND;
+    p.y = static_cast<int16_t>(level().viewport.bottom - 2 - 45);
+    level().record.energy = 50;
+    engine::draw_player_and_present();
+    EXPECT_EQ(level().record.energy, c.drains ? 49 : 50);
+  }
 }
 
 TEST_F(ZendrelTest, ADamagedDifficultyWordKeepsTheSwampGoalInside) {

@@ -2,9 +2,11 @@
 // floor, the three frames of the scene by the hatch play, he walks left to it and kneels; then
 // the game-end code is written (through the usual gate, so not in demo mode) and the screen
 // goes back to text mode. No beam-out, and the samples stay loaded: the long rest outlasts
-// any of them.
+// any of them. In the 16-colour edition the hall of the closing is a background of its own,
+// and the scene's frames are loaded only now.
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
 #include "engine/image_sets.h"
 #include "engine/level_end.h"
 #include "engine/level_main.h"
@@ -27,6 +29,19 @@ constexpr int16_t WALK_UNTIL_X = 60;  // ... and walks until he is no further ri
 constexpr int16_t KNEEL_X = 50;
 constexpr unsigned REST_SECONDS = 50;
 
+// The open hatch and the open roof over the hall's background, opaque. The 16-colour
+// edition's closing background holds both.
+void draw_hatch_and_roof() {
+  if (game::ega()) return;
+  const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = engine::level().scenery_set;
+  const int16_t hw = s.width[HATCH_PICTURE], hh = s.height[HATCH_PICTURE];
+  if (s.image[HATCH_PICTURE] != nullptr && hw > 0 && hh > 0) {
+    draw::opaque(s.image[HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y, static_cast<int16_t>(hw - 4),
+                 static_cast<int16_t>(hh + HATCH_Y - 1), hw);
+  }
+  draw_open_roof();
+}
+
 // The hall as the closing draws it: the background, the open hatch, the open roof, and scene
 // picture k at the left standing on the floor (keyed, unclipped); then the hero and the window.
 void draw_closing_frame(int16_t k) {
@@ -34,12 +49,7 @@ void draw_closing_frame(int16_t k) {
   const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = l.scenery_set;
   const blit::Viewport& v = l.viewport;
   engine::draw_background();
-  const int16_t hw = s.width[HATCH_PICTURE], hh = s.height[HATCH_PICTURE];
-  if (s.image[HATCH_PICTURE] != nullptr && hw > 0 && hh > 0) {
-    draw::opaque(s.image[HATCH_PICTURE], 0, 0, HATCH_X, HATCH_Y, static_cast<int16_t>(hw - 4),
-                 static_cast<int16_t>(hh + HATCH_Y - 1), hw);
-  }
-  draw_open_roof();
+  draw_hatch_and_roof();
   const int16_t w = s.width[k], h = s.height[k];
   if (s.image[k] != nullptr && w > 0 && h > 0) {
     draw::sprite_unclipped(s.image[k], w, h - 1, SCENE_LEFT, v.bottom - h, w, 1, 2);
@@ -59,6 +69,19 @@ void draw_closing_frame(int16_t k) {
 
 }  // namespace
 
+void prepare_closing_hall() {
+  if (!game::ega()) return;  // the stage loaded the closing's pictures with its sets
+  engine::LevelState& l = engine::level();
+  replace_background(CLOSING_BACKGROUND);
+  char name[engine::IMAGE_NAME_MAX + 1], digits[engine::IMAGE_NAME_MAX + 1];
+  for (int16_t n = 1; n <= CLOSING_FRAMES; ++n) {
+    engine::build_image_name(name, digits, CLOSING_PREFIX, n, l.config.image_extension);
+    engine::load_set_image(l.scenery_set, n, l.config.landscape_library, name);
+  }
+  // Counted in the set, so they are freed with it at the end.
+  l.config.scenery_images = CLOSING_FRAMES;
+}
+
 void run_closing_sequence() {
   engine::LevelState& l = engine::level();
   engine::PlayerState& p = l.player;
@@ -71,6 +94,7 @@ void run_closing_sequence() {
   p.crouch_phase = 0;
   p.y = static_cast<int16_t>(v.bottom - engine::pose_height(p.pose));
   p.facing = -2;
+  prepare_closing_hall();
   // The scene's three frames.
   for (int16_t k = 1; k <= CLOSING_FRAMES; ++k) {
     draw_closing_frame(k);

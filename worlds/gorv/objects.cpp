@@ -20,11 +20,14 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
+#include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
+#include "platform/kit/kit.h"
 
 namespace gorv {
 namespace {
@@ -251,10 +254,12 @@ void update_robot(int16_t slot, engine::LevelObject& o) {
     }
   }
   // Once the engine has blown it up and left its drop, the drop is taken away before it is
-  // drawn or collected, and the hall opens up to row 8.
+  // drawn or collected, and the hall opens up to row 8. The 16-colour edition shows the opened
+  // hall as a background of its own from now on, instead of the roof drawn over it each frame.
   if (o.hit_points <= 0 && o.state >= engine::PICKUP_ENERGY) {
     o.active = ROBOT_GONE;
     o.hit_points = 1;
+    if (game::ega()) replace_background(OPEN_HALL_BACKGROUND);
     engine::draw_background();
     l.viewport.top = OPEN_HALL_TOP;
     l.viewport.wrap_y = OPEN_HALL_TOP;
@@ -312,7 +317,14 @@ void update_craft(int16_t slot, engine::LevelObject& o) {
 
 }  // namespace
 
+void replace_background(const char* picture) {
+  engine::LevelState& l = engine::level();
+  svc::kit_result =
+      kit::pcx_load_library_image(l.config.landscape_library, picture, l.background_buffer);
+}
+
 void draw_open_roof() {
+  if (game::ega()) return;  // the open hall's background shows it
   const engine::LevelState& l = engine::level();
   const engine::ImageSet<engine::MAX_SCENERY_IMAGES>& s = l.scenery_set;
   const int16_t w = s.width[ROOF_PICTURE], h = s.height[ROOF_PICTURE];

@@ -9,8 +9,8 @@
 #include "engine/world_operations.h"
 
 void engine::run_world_stages() {
-  engine::set_up_stage(gorv::LANDSCAPE);
+  engine::set_up_stage(gorv::landscape());
   if (engine::run_door_stage() != 1) return;
-  engine::set_up_stage(gorv::BOSS_STAGE);
+  engine::set_up_stage(gorv::boss_stage());
   engine::run_stage();  // Esc: the record as it stands; the closing ends the program from inside
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "engine/image_sets.h"
 #include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
@@ -45,25 +46,35 @@ inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
     {.first_slot = 5, .last_slot = 6, .kind = SHOT, .first_frame = SHOT_FRAME,
      .last_frame = SHOT_FRAME, .hit_points = 1, .timer = 0, .active = 0},
 };
+// The landscape's sets; the 16-colour edition's have no background pieces.
+inline constexpr engine::StageSets LANDSCAPE_SETS{.landscape_library = "./w7-lscp3.kvd",
+                                                  .background_image = "w7-bk3.pcx",
+                                                  .scenery_prefix = "flscp",
+                                                  .scenery_images = 1,
+                                                  .scenery_count = 5,
+                                                  .background_prefix = "blscp",
+                                                  .background_images = 1,
+                                                  .background_count = 2,
+                                                  .object_library = "./w7-enem3.kvd",
+                                                  .object_prefix = "reg",
+                                                  .object_frames = 17,
+                                                  .object_count = 6,
+                                                  .door_library = engine::MISC_LIBRARY,
+                                                  .door_prefix = engine::DOOR_PREFIX,
+                                                  .door_images = engine::DOOR_IMAGES,
+                                                  .door_count = 1};
+inline constexpr engine::StageSets LANDSCAPE_SETS_EGA = [] {
+  engine::StageSets sets = LANDSCAPE_SETS;
+  sets.background_prefix = "";
+  sets.background_images = 0;
+  sets.background_count = 0;
+  return sets;
+}();
+
 // The stage starts near the left end of a row of 41 rooms. The floor is left as it is: the
 // plain drawing never sinks the hero.
 inline constexpr engine::StageTable LANDSCAPE{
-    .sets = {.landscape_library = "./w7-lscp3.kvd",
-             .background_image = "w7-bk3.pcx",
-             .scenery_prefix = "flscp",
-             .scenery_images = 1,
-             .scenery_count = 5,
-             .background_prefix = "blscp",
-             .background_images = 1,
-             .background_count = 2,
-             .object_library = "./w7-enem3.kvd",
-             .object_prefix = "reg",
-             .object_frames = 17,
-             .object_count = 6,
-             .door_library = engine::MISC_LIBRARY,
-             .door_prefix = engine::DOOR_PREFIX,
-             .door_images = engine::DOOR_IMAGES,
-             .door_count = 1},
+    .sets = LANDSCAPE_SETS,
     .ground_line = 0,
     .start = engine::LANDSCAPE_START,
     .rooms = engine::one_row_of_rooms(START_COLUMN, LAST_COLUMN),
@@ -86,18 +97,28 @@ inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
     {.first_slot = 3, .last_slot = 6, .kind = MISSILE, .first_frame = 7, .last_frame = 7,
      .hit_points = 1, .active = 0},
 };
-// One room, no goal; the floor and the scenery ranges stay as the landscape left them. The
-// hall's scenery set has no slots: its five pictures are the closing's.
+// The hall's sets. Its scenery set has no slots: its five pictures are the closing's. The
+// 16-colour edition loads none of them with the stage: the closing loads its three keyed
+// frames itself (load_closing_frames), and the hall's open roof and hatch are in its
+// backgrounds "clnbkg1.pcx" and "clnbkg2.pcx".
+inline constexpr engine::StageSets BOSS_SETS{.landscape_library = BOSS_LIBRARY,
+                                             .background_image = BOSS_IMAGE,
+                                             .scenery_prefix = CLOSING_PREFIX,
+                                             .scenery_images = 5,
+                                             .scenery_count = 0,
+                                             .object_library = BOSS_LIBRARY,
+                                             .object_prefix = "gorv",
+                                             .object_frames = 9,
+                                             .object_count = 6};
+inline constexpr engine::StageSets BOSS_SETS_EGA = [] {
+  engine::StageSets sets = BOSS_SETS;
+  sets.scenery_images = 0;
+  return sets;
+}();
+
+// One room, no goal; the floor and the scenery ranges stay as the landscape left them.
 inline constexpr engine::StageTable BOSS_STAGE{
-    .sets = {.landscape_library = BOSS_LIBRARY,
-             .background_image = BOSS_IMAGE,
-             .scenery_prefix = "belmar",
-             .scenery_images = 5,
-             .scenery_count = 0,
-             .object_library = BOSS_LIBRARY,
-             .object_prefix = "gorv",
-             .object_frames = 9,
-             .object_count = 6},
+    .sets = BOSS_SETS,
     .start = engine::ONE_ROOM_START,
     .rooms = engine::ONE_ROOM,
     .window = BOSS_WINDOW,
@@ -105,5 +126,25 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .objects = BOSS_OBJECTS,
     .screen = engine::StageScreen::WHOLE_PICTURE,
 };
+
+// The two stages in the 16-colour edition, with their own sets.
+inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
+  engine::StageTable stage = LANDSCAPE;
+  stage.sets = LANDSCAPE_SETS_EGA;
+  return stage;
+}();
+inline constexpr engine::StageTable BOSS_STAGE_EGA = [] {
+  engine::StageTable stage = BOSS_STAGE;
+  stage.sets = BOSS_SETS_EGA;
+  return stage;
+}();
+
+// The stages of the program's edition.
+inline const engine::StageTable& landscape() {
+  return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA);
+}
+inline const engine::StageTable& boss_stage() {
+  return *game::by_edition(&BOSS_STAGE, &BOSS_STAGE_EGA);
+}
 
 }  // namespace gorv

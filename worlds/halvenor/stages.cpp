@@ -90,7 +90,7 @@ void play_ship_computer_scene() {
 }  // namespace halvenor
 
 void engine::run_world_stages() {
-  engine::set_up_stage(halvenor::LANDSCAPE);
+  engine::set_up_stage(halvenor::landscape());
   engine::begin_stage();
   if (engine::run_stage_loop() == 0) {
     engine::end_stage(true);  // Esc: the stage code as it was

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "engine/image_sets.h"
 #include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
@@ -51,25 +52,46 @@ inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
 // row, is counted in only now.
 void count_in_the_guard();
 
+// The landscape's sets. The 16-colour edition's libraries (named here by their 256-colour
+// paths) hold other sets: three scenery slots of "1flscp", six object images of "1enem" (the
+// guard's frame 5 and its own right-facing picture 6), a door of one picture, and no
+// background pieces.
+inline constexpr engine::StageSets LANDSCAPE_SETS{
+    .landscape_library = LANDSCAPE_LIBRARY,
+    .background_image = BACKGROUND,
+    .scenery_prefix = "flscp",
+    .scenery_images = 1,
+    .scenery_count = 2,
+    .background_prefix = "blscp",
+    .background_images = 7,
+    .background_count = 6,
+    .object_library = "./w1-enemy.kvd",
+    .object_prefix = "enem",
+    .object_frames = 5,
+    .object_count = 2,  // the fliers; raised to 3 for the guard
+    .door_library = engine::MISC_LIBRARY,
+    .door_prefix = engine::DOOR_PREFIX,
+    .door_images = engine::DOOR_IMAGES,
+    .door_count = 2};
+inline constexpr engine::StageSets LANDSCAPE_SETS_EGA{
+    .landscape_library = LANDSCAPE_LIBRARY,
+    .background_image = BACKGROUND,
+    .scenery_prefix = "1flscp",
+    .scenery_images = 1,
+    .scenery_count = 3,
+    .object_library = "./w1-enemy.kvd",
+    .object_prefix = "1enem",
+    .object_frames = 6,
+    .object_count = 2,
+    .door_library = engine::MISC_LIBRARY,
+    .door_prefix = engine::DOOR_PREFIX,
+    .door_images = 1,
+    .door_count = 2};
+
 // The floor never sinks the player here. No scenery image is a conveyor: every platform is
 // plain.
 inline constexpr engine::StageTable LANDSCAPE{
-    .sets = {.landscape_library = LANDSCAPE_LIBRARY,
-             .background_image = BACKGROUND,
-             .scenery_prefix = "flscp",
-             .scenery_images = 1,
-             .scenery_count = 2,
-             .background_prefix = "blscp",
-             .background_images = 7,
-             .background_count = 6,
-             .object_library = "./w1-enemy.kvd",
-             .object_prefix = "enem",
-             .object_frames = 5,
-             .object_count = 2,  // the fliers; raised to 3 for the guard
-             .door_library = engine::MISC_LIBRARY,
-             .door_prefix = engine::DOOR_PREFIX,
-             .door_images = engine::DOOR_IMAGES,
-             .door_count = 2},
+    .sets = LANDSCAPE_SETS,
     .ground_line = 0,
     .floor_safe = 1,
     .start = engine::LANDSCAPE_START,
@@ -84,6 +106,17 @@ inline constexpr engine::StageTable LANDSCAPE{
     .then = count_in_the_guard,
     .screen = engine::StageScreen::IN_BORDER_OWN_PALETTE,
 };
+// The same stage in the 16-colour edition, with its own sets.
+inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
+  engine::StageTable stage = LANDSCAPE;
+  stage.sets = LANDSCAPE_SETS_EGA;
+  return stage;
+}();
+
+// The landscape of the program's edition.
+inline const engine::StageTable& landscape() {
+  return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA);
+}
 
 // After a door: the hero walks into the ship's computer room and rides its lift, three pages of
 // the ship's log are read out by the ship computer, each waiting for a key; stage code 3.

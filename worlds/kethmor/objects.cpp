@@ -14,6 +14,7 @@
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/kethmor/objects.h"
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
@@ -34,7 +35,6 @@ constexpr int16_t SNAKE_START_X = -25;
 constexpr int16_t SNAKE_SPIT_ABOVE = 96;
 constexpr int16_t SNAKE_ATTACK_FRAMES = 20;
 constexpr int16_t SNAKE_LAUNCH_TIMER = 5;
-constexpr int16_t SNAKE_CREEP_PX = 2;
 constexpr int16_t SNAKE_FALL_PX = 10;
 constexpr int16_t LURE_SLACK_PX = 2;        // at the walk clamp or at most 1 px short of it
 constexpr int16_t POD_RISE_PX = 5;
@@ -43,8 +43,6 @@ constexpr int16_t POD_FLOAT_Y = 75;
 constexpr int16_t REWARD_MISSILES = 20;
 constexpr int16_t REWARD_ENERGY = 250;
 
-constexpr int16_t SPIT_AHEAD_PX = 80;       // launched at snake x + 80, y + 30
-constexpr int16_t SPIT_BELOW_PX = 30;
 constexpr int16_t SPIT_WAIT_FRAMES = 5;
 constexpr int16_t SPIT_AIM_TIMER = 1;
 constexpr int16_t SPIT_AIM_JUMP_X = 35;     // aiming, it jumps 35 px forward and 15 down
@@ -88,14 +86,27 @@ void update_leaper(engine::LevelObject& o) {
   }
 }
 
+// How far the lured snake creeps a frame: 2 px; in the 16-colour edition 1 px.
+int16_t snake_creep_px() { return game::by_edition<int16_t>(2, 1); }
+
+// Where the spit is launched, from the snake's top left: (80, 30); in the 16-colour edition
+// (70, 20).
+struct SpitLaunch {
+  int16_t ahead_px;
+  int16_t below_px;
+};
+constexpr SpitLaunch SPIT_LAUNCH_VGA{.ahead_px = 80, .below_px = 30};
+constexpr SpitLaunch SPIT_LAUNCH_EGA{.ahead_px = 70, .below_px = 20};
+
 void launch_spit(const engine::LevelObject& snake, engine::LevelObject& spit) {
   spit.active = 1;
   spit.state = engine::OBJECT_ALIVE;
   spit.facing = snake.facing;
   spit.hit_points = static_cast<int16_t>(10 * engine::level_difficulty());
   spit.frame = spit.first_frame;
-  spit.x = static_cast<int16_t>(snake.x + SPIT_AHEAD_PX);
-  spit.y = static_cast<int16_t>(snake.y + SPIT_BELOW_PX);
+  const SpitLaunch& from = *game::by_edition(&SPIT_LAUNCH_VGA, &SPIT_LAUNCH_EGA);
+  spit.x = static_cast<int16_t>(snake.x + from.ahead_px);
+  spit.y = static_cast<int16_t>(snake.y + from.below_px);
   spit.timer = SPIT_WAIT_FRAMES;
   engine::play_sample_named("sf15");
 }
@@ -166,7 +177,7 @@ void update_snake(engine::LevelObject& o, int16_t slot) {
   }
   // 5. The lure: the player at the right walk clamp, or at most 1 px short of it.
   if (p.x > v.right - v.scroll_margin - LURE_SLACK_PX - engine::pose_width(p.pose) && alive(o)) {
-    o.x += SNAKE_CREEP_PX;
+    o.x += snake_creep_px();
   }
   // 6. The fall into the pit.
   if (o.x > PIT_EDGE_X && alive(o)) {

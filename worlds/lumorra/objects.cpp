@@ -13,6 +13,7 @@
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/lumorra/objects.h"
 
+#include "common/edition.h"
 #include "common/services.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
@@ -24,17 +25,15 @@ namespace lumorra {
 namespace {
 
 constexpr int16_t FLIER_ENTRY_ABOVE = 96;    // one chance in 33 a frame
-constexpr int16_t FLIER_SPEED_SPREAD = 20;   // dx = 0..20 - 10
 constexpr int16_t FLIER_TOP_Y = 25;          // y = 25 + 0..170
 constexpr int16_t FLIER_Y_SPREAD = 170;
-constexpr int16_t FLIER_JITTER_SPREAD = 21;  // y += 0..21 - 10 a frame
 constexpr int16_t FLIER_SOUND_ABOVE = 96;
 constexpr int16_t LURKER_ENTRY_ABOVE = 96;
 constexpr int16_t LURKER_REACH_PX = 20;      // the player is near within 20 px of its centre
 constexpr int16_t LURKER_SNAP_FRAMES = 6;
 constexpr int16_t FEET_ABOVE_BOTTOM_PX = 2;  // creatures on the floor stand 2 px above bottom
 
-constexpr int16_t BOSS_X_BASE = 60;          // x = 60 + 0..190
+constexpr int16_t BOSS_X_BASE = 60;          // x = 60 + 0..190 at each new drop
 constexpr int16_t BOSS_X_SPREAD = 190;
 constexpr int16_t BOSS_MODE_SPEED_BASE = 100;  // it moves dx - 100 (or dx + 100) px a frame
 constexpr int16_t BOSS_FLOOR_MARGIN_PX = 10;   // its bottom past bottom - 10 always stops it
@@ -44,11 +43,29 @@ constexpr int16_t BOSS_HIDDEN_Y = -100;
 constexpr int16_t BOSS_ATTACK_FRAMES = 20;
 constexpr int16_t BOSS_SPIT_TIMER = 15;
 constexpr int16_t BOSS_HISS_TIMER = 5;
-constexpr int16_t SPIT_AHEAD_PER_FACING = 8;   // x = boss x + 8 x facing
-constexpr int16_t SPIT_BELOW_MIDDLE_PX = 25;   // y = boss y + h / 2 + 25
 constexpr int16_t SPIT_SPEED_PER_FACING = 25;  // 50 px a frame
 constexpr int16_t SPIT_DROP_SPREAD = 15;       // y += 0..15 a frame
 constexpr int16_t THREAD_OVERLAP_PX = 10;      // the thread's bottom 10 px into the boss
+
+// A flier's speed, dx = 0..spread - spread / 2 px a frame: 0..20 - 10; slower in the 16-colour
+// edition, 0..10 - 5.
+int16_t flier_speed_spread() { return game::by_edition<int16_t>(20, 10); }
+// Its jitter, y += 0..spread - spread / 2 a frame: 0..21 - 10; in the 16-colour edition
+// 0..11 - 5.
+int16_t flier_jitter_spread() { return game::by_edition<int16_t>(21, 11); }
+// Where the boss first appears: x = base + 0..190, at 60; in the 16-colour edition at 70 (its
+// later drops start at 60 in both).
+int16_t boss_first_x_base() { return game::by_edition<int16_t>(60, 70); }
+
+// Where the spit is launched from the boss: x = boss x + ahead x facing, y = boss y + h / 2 +
+// below. Ahead of its mouth, 25 px below its middle; in the 16-colour edition from its own x,
+// 5 px below its middle.
+struct SpitLaunch {
+  int16_t ahead_per_facing;
+  int16_t below_middle_px;
+};
+constexpr SpitLaunch SPIT_LAUNCH_VGA{.ahead_per_facing = 8, .below_middle_px = 25};
+constexpr SpitLaunch SPIT_LAUNCH_EGA{.ahead_per_facing = 0, .below_middle_px = 5};
 
 // Another slot of the boss's group; null when it lies outside the table.
 engine::LevelObject* slot_at(int16_t slot) {
@@ -63,7 +80,8 @@ int16_t on_floor_y(const engine::LevelObject& o) {
 void update_flier(engine::LevelObject& o) {
   const blit::Viewport& v = engine::level().viewport;
   if (!o.active && game::random_percent() > FLIER_ENTRY_ABOVE) {
-    o.dx = static_cast<int16_t>(game::random_upto(FLIER_SPEED_SPREAD) - FLIER_SPEED_SPREAD / 2);
+    const int16_t spread = flier_speed_spread();
+    o.dx = static_cast<int16_t>(game::random_upto(spread) - spread / 2);
     if (o.dx > 0) {
       o.x = v.left;
       o.facing = -2;  // mirrored: looking right
@@ -79,7 +97,8 @@ void update_flier(engine::LevelObject& o) {
   }
   // Every frame, also while the slot is free.
   o.x += o.dx;
-  o.y += game::random_upto(FLIER_JITTER_SPREAD) - FLIER_JITTER_SPREAD / 2;
+  const int16_t jitter = flier_jitter_spread();
+  o.y += game::random_upto(jitter) - jitter / 2;
   ++o.frame;
   if (o.frame > o.last_frame) o.frame = o.first_frame;
   // Also before the first flier of the stage: the slot's state is 0 then.
@@ -144,26 +163,37 @@ void launch_spit(const engine::LevelObject& boss, engine::LevelObject& spit) {
   spit.active = 1;
   spit.state = engine::OBJECT_ALIVE;
   spit.frame = spit.first_frame;
-  spit.x = static_cast<int16_t>(boss.x + SPIT_AHEAD_PER_FACING * boss.facing);
-  spit.y = static_cast<int16_t>(boss.y + engine::frame_height(boss) / 2 + SPIT_BELOW_MIDDLE_PX);
+  const SpitLaunch& from = *game::by_edition(&SPIT_LAUNCH_VGA, &SPIT_LAUNCH_EGA);
+  spit.x = static_cast<int16_t>(boss.x + from.ahead_per_facing * boss.facing);
+  spit.y = static_cast<int16_t>(boss.y + engine::frame_height(boss) / 2 + from.below_middle_px);
   // Launched dead: the contact step bursts it at once.
   spit.hit_points = 0;
   spit.facing = boss.facing;
 }
 
-// The attack's frame by the timer before it counts down (offsets from the first frame; -1
-// keeps the frame).
+// The attack's poses by the timer before it counts down: offsets from the first frame, -1
+// keeping the frame. Four poses, the widest as the spit is launched at 15; the 16-colour
+// edition has three, the widest (+2) at the spit.
+struct AttackPose {
+  int16_t timer;
+  int16_t vga_offset;
+  int16_t ega_offset;
+};
+constexpr AttackPose ATTACK_POSES[] = {
+    {.timer = 18, .vga_offset = 1, .ega_offset = 1},
+    {.timer = 17, .vga_offset = 2, .ega_offset = -1},
+    {.timer = 15, .vga_offset = 3, .ega_offset = 2},
+    {.timer = 13, .vga_offset = 2, .ega_offset = -1},
+    {.timer = 12, .vga_offset = 1, .ega_offset = 1},
+    {.timer = 11, .vga_offset = 0, .ega_offset = 0},
+    {.timer = 5, .vga_offset = 0, .ega_offset = 0},
+};
+
 int16_t attack_frame_offset(int16_t timer) {
-  switch (timer) {
-    case 18: return 1;
-    case 17: return 2;
-    case 15: return 3;
-    case 13: return 2;
-    case 12: return 1;
-    case 11: return 0;
-    case 5: return 0;
-    default: return -1;
+  for (const AttackPose& pose : ATTACK_POSES) {
+    if (pose.timer == timer) return game::by_edition(pose.vga_offset, pose.ega_offset);
   }
+  return -1;
 }
 
 // Three rounds of the explosion over the boss, then the exit pick-up with the next stage code
@@ -200,7 +230,7 @@ void update_boss(engine::LevelObject& o, int16_t slot) {
     o.frame = o.first_frame;
     o.active = 1;
     o.state = engine::OBJECT_ALIVE;
-    o.x = static_cast<int16_t>(BOSS_X_BASE + game::random_upto(BOSS_X_SPREAD));
+    o.x = static_cast<int16_t>(boss_first_x_base() + game::random_upto(BOSS_X_SPREAD));
     o.y = v.top;
     o.hit_points = static_cast<int16_t>(30 * engine::level_difficulty() + 50);
     o.facing = 2;

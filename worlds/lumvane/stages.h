@@ -44,7 +44,8 @@ inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
      .timer = 0},
 };
 // The floor is never safe here, so the strips drift. The backdrop's entry range is the one the
-// plain scenery layer would read; the strips never do. No platforms, and no bomb is out.
+// plain scenery layer reads (the 16-colour edition links it: its three background pictures
+// come and go as pieces on rows 5..195); the strips never do. No platforms, and no bomb is out.
 inline constexpr engine::StageTable LANDSCAPE{
     .sets = {.landscape_library = "./w4-lscp1.kvd",
              .background_image = "w4-bk1.pcx",

@@ -1,9 +1,11 @@
 // Tobrik's object: the world's engine::update_world_objects. There are no creatures. The salt
 // gun lies on the floor at the screen's left from the stage's first frame, and from that frame on
 // the record holds the gun, 20 salt shots and the next stage code, whether the hero picks it up
-// (the exit pick-up: the end picture follows) or leaves with Esc.
+// (the exit pick-up: the end picture follows) or leaves with Esc. The 16-colour edition places
+// nothing at all.
 #include "worlds/tobrik/objects.h"
 
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/object_contact.h"
 #include "engine/object_slots.h"
@@ -37,4 +39,9 @@ void update_object(int16_t slot) {
 
 }  // namespace tobrik
 
-void engine::update_world_objects() { engine::update_objects_with(tobrik::update_object); }
+void engine::update_world_objects() {
+  // The 16-colour edition places nothing: the cave stays empty, the salt gun is not granted
+  // and the stage code stays as it was, so after Esc the launcher starts this world again.
+  if (game::ega()) return;
+  engine::update_objects_with(tobrik::update_object);
+}

@@ -8,7 +8,7 @@
 #include "engine/world_operations.h"
 
 void engine::run_world_stages() {
-  engine::set_up_stage(tobrik::CAVE);
+  engine::set_up_stage(tobrik::cave());
   engine::run_stage();  // its result is not looked at
   // Left with Esc: the end picture and the voice all the same.
   engine::show_end_picture_with_voice(tobrik::END_IMAGE);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "engine/stage_table.h"
 #include "worlds/tobrik/objects.h"
 
@@ -21,16 +22,25 @@ constexpr const char* END_IMAGE = "w1-end.pcx";
 inline constexpr engine::ObjectRow CAVE_OBJECTS[] = {
     {.first_slot = 1, .kind = SALT_GUN, .first_frame = 1, .last_frame = 1},
 };
+// The cave's sets: its picture and the salt gun's, one image of "sltsht"; the 16-colour
+// edition's library names its object set "enem".
+inline constexpr engine::StageSets CAVE_SETS{.landscape_library = LIBRARY,
+                                             .background_image = CAVE_PICTURE,
+                                             .object_library = LIBRARY,
+                                             .object_prefix = "sltsht",
+                                             .object_frames = 1,
+                                             .object_count = 1,
+                                             .end_image = END_IMAGE};
+inline constexpr engine::StageSets CAVE_SETS_EGA = [] {
+  engine::StageSets sets = CAVE_SETS;
+  sets.object_prefix = "enem";
+  return sets;
+}();
+
 // One room with no goal; the hero drops in as on a landscape, at (135, 50) jumping 7 steps
 // high. No scenery, background objects or doors; the floor never sinks him.
 inline constexpr engine::StageTable CAVE{
-    .sets = {.landscape_library = LIBRARY,
-             .background_image = CAVE_PICTURE,
-             .object_library = LIBRARY,
-             .object_prefix = "sltsht",
-             .object_frames = 1,
-             .object_count = 1,
-             .end_image = END_IMAGE},
+    .sets = CAVE_SETS,
     .ground_line = 0,
     .floor_safe = 1,
     .start = engine::LANDSCAPE_START,
@@ -43,5 +53,14 @@ inline constexpr engine::StageTable CAVE{
     .surfaces = engine::Surfaces::PLAIN_PER_SCENERY_COUNT,
     .screen = engine::StageScreen::WHOLE_PICTURE,
 };
+// The same cave in the 16-colour edition, with its own sets.
+inline constexpr engine::StageTable CAVE_EGA = [] {
+  engine::StageTable stage = CAVE;
+  stage.sets = CAVE_SETS_EGA;
+  return stage;
+}();
+
+// The cave of the program's edition.
+inline const engine::StageTable& cave() { return *game::by_edition(&CAVE, &CAVE_EGA); }
 
 }  // namespace tobrik

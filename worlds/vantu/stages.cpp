@@ -8,7 +8,7 @@
 #include "engine/world_operations.h"
 
 void engine::run_world_stages() {
-  engine::set_up_stage(vantu::LANDSCAPE);
+  engine::set_up_stage(vantu::landscape());
   if (engine::run_door_stage() != 1) return;
   engine::set_up_stage(vantu::BOSS_STAGE);
   // Its result is not looked at: Esc, or the robot's pod has ended the program.

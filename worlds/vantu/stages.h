@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "engine/image_sets.h"
 #include "engine/stage_table.h"
 #include "engine/variants/scenery_doors.h"
@@ -43,24 +44,34 @@ inline constexpr engine::ObjectRow LANDSCAPE_OBJECTS[] = {
      .last_frame = WALK_LAST, .info_image = "vantu.pcx", .hit_points = WALKER_ROW_HIT_POINTS,
      .timer = 0},
 };
+// The landscape's sets; the 16-colour edition's have no background pieces.
+inline constexpr engine::StageSets LANDSCAPE_SETS{.landscape_library = "./w7-lscp2.kvd",
+                                                  .background_image = "w7-bk2.pcx",
+                                                  .scenery_prefix = "flscp",
+                                                  .scenery_images = 1,
+                                                  .scenery_count = 5,
+                                                  .background_prefix = "blscp",
+                                                  .background_images = 2,
+                                                  .background_count = 3,
+                                                  .object_library = "./w7-enem2.kvd",
+                                                  .object_prefix = "vantu",
+                                                  .object_frames = 8,
+                                                  .object_count = 4,
+                                                  .door_library = engine::MISC_LIBRARY,
+                                                  .door_prefix = engine::DOOR_PREFIX,
+                                                  .door_images = engine::DOOR_IMAGES,
+                                                  .door_count = 1};
+inline constexpr engine::StageSets LANDSCAPE_SETS_EGA = [] {
+  engine::StageSets sets = LANDSCAPE_SETS;
+  sets.background_prefix = "";
+  sets.background_images = 0;
+  sets.background_count = 0;
+  return sets;
+}();
+
 // The stage starts near the right end of a row of 41 rooms; the floor never sinks the hero.
 inline constexpr engine::StageTable LANDSCAPE{
-    .sets = {.landscape_library = "./w7-lscp2.kvd",
-             .background_image = "w7-bk2.pcx",
-             .scenery_prefix = "flscp",
-             .scenery_images = 1,
-             .scenery_count = 5,
-             .background_prefix = "blscp",
-             .background_images = 2,
-             .background_count = 3,
-             .object_library = "./w7-enem2.kvd",
-             .object_prefix = "vantu",
-             .object_frames = 8,
-             .object_count = 4,
-             .door_library = engine::MISC_LIBRARY,
-             .door_prefix = engine::DOOR_PREFIX,
-             .door_images = engine::DOOR_IMAGES,
-             .door_count = 1},
+    .sets = LANDSCAPE_SETS,
     .ground_line = 0,
     .floor_safe = 1,
     .start = engine::LANDSCAPE_START,
@@ -97,5 +108,17 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .objects = BOSS_OBJECTS,
     .screen = engine::StageScreen::WHOLE_PICTURE,
 };
+
+// The landscape in the 16-colour edition, with its own sets.
+inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
+  engine::StageTable stage = LANDSCAPE;
+  stage.sets = LANDSCAPE_SETS_EGA;
+  return stage;
+}();
+
+// The landscape of the program's edition.
+inline const engine::StageTable& landscape() {
+  return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA);
+}
 
 }  // namespace vantu

@@ -40,6 +40,9 @@ constexpr engine::GoalRoom SWAMP_GOAL{.column_step = 7};
 // Every platform slot free, up to the stage's scenery count (the table's freeing is the
 // creatures' slots only).
 void free_platform_slots();
+// The witch's floor is safe on arrival: in the 256-colour edition the parallax stage before it
+// has made it so; the 16-colour edition, which has none, sets it here.
+void make_boss_floor_safe();
 // The swamp's window and wrap point stay (the strips go on from where they were); only the
 // scroll margin changes.
 void set_parallax_scroll_margin();
@@ -108,7 +111,7 @@ inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
     {.first_slot = 1, .kind = BOSS, .first_frame = 1, .last_frame = 2},
     {.first_slot = 2, .kind = BOSS_STRIKE, .first_frame = 3, .last_frame = 5},
 };
-// No ground line; the floor stays safe.
+// No ground line; the floor is safe (make_boss_floor_safe).
 inline constexpr engine::StageTable BOSS_STAGE{
     .sets = {.landscape_library = BOSS_LIBRARY,
              .background_image = BOSS_IMAGE,
@@ -123,6 +126,7 @@ inline constexpr engine::StageTable BOSS_STAGE{
     .free_object_slots = true,
     .objects = BOSS_OBJECTS,
     .demo_length = LATER_DEMO_FRAMES,
+    .then = make_boss_floor_safe,
     .screen = engine::StageScreen::WHOLE_PICTURE,
 };
 
