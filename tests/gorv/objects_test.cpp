@@ -8,7 +8,9 @@
 #include "engine/image_sets.h"
 #include "engine/level_state.h"
 #include "engine/stage_table.h"
+#include "format/gxl_library.h"
 #include "format/image_library_writer.h"
+#include "format/pcx16.h"
 #include "platform/kit/kit.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/test_support.h"
@@ -20,27 +22,57 @@ namespace {
 using engine::level;
 using game::Edition;
 
-constexpr uint8_t HALL = 0x70, OPEN_HALL = 0x11, CLOSING_HALL = 0x22, ROOF = 0x55;
+// Colours both editions can hold.
+constexpr uint8_t HALL = 7, OPEN_HALL = 1, CLOSING_HALL = 2, ROOF = 5, FRAME = 3;
 constexpr int16_t FRAME_WIDTH = 12, FRAME_HEIGHT = 20;
 
 const char* name_of(Edition e) { return e == Edition::EGA ? "EGA" : "VGA"; }
+
+imagelib::Picture filled(int width, int height, uint8_t colour) {
+  imagelib::Picture p;
+  p.width = width;
+  p.height = height;
+  p.pixels.assign(static_cast<size_t>(width) * height, colour);
+  return p;
+}
+
+// The hall's library in 16 colours: the same pictures, each sprite with its mask (all opaque).
+std::vector<imagelib::LibraryEntry> as_gxl(
+    const std::vector<std::pair<std::string, imagelib::Picture>>& pictures) {
+  std::vector<imagelib::LibraryEntry> out;
+  for (const auto& [name, picture] : pictures) {
+    out.push_back({name, imagelib::encode_pcx16(picture)});
+    if (name.rfind("belmar", 0) == 0) {
+      out.push_back({imagelib::mask_name(name),
+                     imagelib::encode_pcx16(filled(picture.width, picture.height,
+                                                   imagelib::MASK_OPAQUE))});
+    }
+  }
+  return out;
+}
 
 class GorvHallTest : public engine_test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
     auto fill = [](uint8_t c) { return [c](int, int) { return c; }; };
-    std::vector<imagelib::LibraryEntry> hall = {
-        engine_test::picture_entry("w7-bk3e.pcx", 320, 200, fill(HALL)),
-        engine_test::picture_entry("clnbkg1.pcx", 320, 200, fill(OPEN_HALL)),
-        engine_test::picture_entry("clnbkg2.pcx", 320, 200, fill(CLOSING_HALL)),
-        engine_test::picture_entry("belmar5.pcx", 20, 10, fill(ROOF)),
+    std::vector<std::pair<std::string, imagelib::Picture>> pictures = {
+        {"w7-bk3e.pcx", filled(320, 200, HALL)},
+        {"clnbkg1.pcx", filled(320, 200, OPEN_HALL)},
+        {"clnbkg2.pcx", filled(320, 200, CLOSING_HALL)},
+        {"belmar5.pcx", filled(20, 10, ROOF)},
     };
     for (int n = 1; n <= gorv::CLOSING_FRAMES; ++n) {
-      hall.push_back(engine_test::picture_entry("belmar" + std::to_string(n) + ".pcx",
-                                                FRAME_WIDTH, FRAME_HEIGHT + n, fill(0x30)));
+      pictures.push_back({"belmar" + std::to_string(n) + ".pcx",
+                          filled(FRAME_WIDTH, FRAME_HEIGHT + n, FRAME)});
+    }
+    std::vector<imagelib::LibraryEntry> hall;
+    for (const auto& [name, picture] : pictures) {
+      hall.push_back(engine_test::picture_entry(name, picture.width, picture.height,
+                                                fill(picture.pixels[0])));
     }
     ASSERT_TRUE(imagelib::write_library(file("w7-boss3.kvd"), hall));
+    ASSERT_TRUE(imagelib::write_gxl_library(file("w7-boss3.gxl"), as_gxl(pictures)));
     engine::LevelState& l = level();
     l.record.difficulty = 1;
     l.record.energy = l.record.energy_max = 100;

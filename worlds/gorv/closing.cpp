@@ -4,6 +4,7 @@
 // goes back to text mode. No beam-out, and the samples stay loaded: the long rest outlasts
 // any of them. In the 16-colour edition the hall of the closing is a background of its own,
 // and the scene's frames are loaded only now.
+#include "common/picture_files.h"
 #include "common/blitter.h"
 #include "common/drawing.h"
 #include "common/edition.h"
@@ -14,7 +15,6 @@
 #include "engine/player_movement.h"
 #include "engine/world_operations.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 #include "common/services.h"
 #include "worlds/gorv/objects.h"
 
@@ -63,7 +63,7 @@ void draw_closing_frame(int16_t k) {
   l.record.stage_code = game::STAGE_GAME_END;
   engine::free_player_images();
   engine::free_images_and_write_progress();
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
+  draw::text_mode();
   engine::end_level_program(0);
 }
 

@@ -20,6 +20,7 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/picture_files.h"
 #include "common/edition.h"
 #include "common/services.h"
 #include "engine/level_state.h"
@@ -27,7 +28,6 @@
 #include "engine/object_slots.h"
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
-#include "platform/kit/kit.h"
 
 namespace gorv {
 namespace {
@@ -319,8 +319,7 @@ void update_craft(int16_t slot, engine::LevelObject& o) {
 
 void replace_background(const char* picture) {
   engine::LevelState& l = engine::level();
-  svc::kit_result =
-      kit::pcx_load_library_image(l.config.landscape_library, picture, l.background_buffer);
+  draw::load_into_buffer(l.config.landscape_library, picture, l.background_buffer);
 }
 
 void draw_open_roof() {

@@ -4,6 +4,7 @@
 // and the record with stage code 3.
 #include "worlds/halvenor/stages.h"
 
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "engine/beam.h"
@@ -16,7 +17,6 @@
 #include "engine/stage_table.h"
 #include "engine/world_operations.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 
 namespace halvenor {
 namespace {
@@ -32,8 +32,8 @@ constexpr const char* SHIP_LOG_LIBRARY = "w1-lscp.kvd";  // the pages are shown 
 constexpr const char* SHIP_COMPUTER_VOICE = "computer";
 
 void show_computer_room(const char* library) {
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, LANDSCAPE_LIBRARY, COMPUTER_ROOM);
-  svc::kit_result = kit::pcx_show_library_image(library, COMPUTER_ROOM, 0, 0, 0);
+  svc::set_mode_and_palette(engine::stage_display_type(), LANDSCAPE_LIBRARY, COMPUTER_ROOM);
+  draw::show_picture(library, COMPUTER_ROOM, 0, 0);
 }
 
 // One scene frame: the room, the step, the hero, then the pause.
@@ -47,8 +47,8 @@ void scene_frame(void (*step)()) {
 void show_ship_log_page(int16_t n) {
   char name[engine::IMAGE_NAME_MAX + 1], digits[engine::IMAGE_NAME_MAX + 1];
   engine::build_image_name(name, digits, "shiplog", n, engine::IMAGE_EXTENSION);
-  svc::set_mode_and_palette(kit::DISPLAY_TYPE_VGA, LANDSCAPE_LIBRARY, name);
-  svc::kit_result = kit::pcx_show_library_image(SHIP_LOG_LIBRARY, name, 0, 0, 0);
+  svc::set_mode_and_palette(engine::stage_display_type(), LANDSCAPE_LIBRARY, name);
+  draw::show_picture(SHIP_LOG_LIBRARY, name, 0, 0);
   svc::play_sound_file(SHIP_COMPUTER_VOICE);
   svc::flush_keyboard();
   svc::wait_key();
@@ -70,8 +70,7 @@ void play_ship_computer_scene() {
   p.x = SCENE_START_X;
   p.y = SCENE_START_Y;
   l.rooms.column = l.rooms.row = l.rooms.last_column = l.rooms.last_row = 0;
-  svc::kit_result =
-      kit::pcx_load_library_image(LANDSCAPE_LIBRARY, COMPUTER_ROOM, l.background_buffer);
+  draw::load_into_buffer(LANDSCAPE_LIBRARY, COMPUTER_ROOM, l.background_buffer);
   // He walks to the lift and rides it up, tumbling.
   for (int16_t i = 0; i < SCENE_WALK_STEPS; ++i) scene_frame(engine::step_player_right);
   for (int16_t i = 0; i < SCENE_LIFT_STEPS; ++i) scene_frame(engine::lift_player_step);

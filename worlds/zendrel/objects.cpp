@@ -15,6 +15,7 @@
 // The creature pictures face left as stored: a facing of +2 draws them so, -2 mirrored.
 #include "worlds/zendrel/objects.h"
 
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "engine/level_state.h"
@@ -23,7 +24,6 @@
 #include "engine/sprites.h"
 #include "engine/world_operations.h"
 #include "platform/dos/keys.h"
-#include "platform/kit/kit.h"
 
 namespace zendrel {
 namespace {
@@ -188,7 +188,7 @@ void talk(engine::LevelObject& boss) {
   engine::LevelState& l = engine::level();
   const char* library = l.config.object_library;
   auto show = [library](const char* picture) {
-    svc::kit_result = kit::pcx_show_library_image(library, picture, TALK_X, TALK_Y, 0);
+    draw::show_picture(library, picture, TALK_X, TALK_Y);
     svc::wait_key();
   };
   ++boss.dx;  // the talk counter
