@@ -9,6 +9,7 @@
 #include "common/services.h"
 #include "format/pcx_codec.h"
 #include "platform/dos/diagnostics.h"
+#include "platform/kit/fx.h"
 #include "platform/kit/kit.h"
 #include "platform/kit4/kit4.h"
 
@@ -178,6 +179,77 @@ const uint8_t* twin_of(const uint8_t* image) {
 
 void forget_pictures() { known().clear(); }
 
+void load_sized_picture(const char* library, const char* name, uint8_t*& image, int16_t& width,
+                        int16_t& height, bool masked) {
+  image = nullptr;
+  if (!game::ega()) {
+    uint8_t header[imagelib::IMAGE_HEADER_SIZE] = {};
+    svc::kit_result = kit::pcx_read_library_header(library, name, header);
+    width = imagelib::pcx_width(header);
+    height = imagelib::pcx_height(header);
+    width = static_cast<int16_t>(width + (width & 1));
+    if (width <= 0 || height <= 0) return;  // not in the library: nothing to draw
+    svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &image,
+                                             kit::DISPLAY_TYPE_VGA, width, height);
+    if (image) svc::kit_result = kit::pcx_load_library_image(library, name, image);
+    return;
+  }
+  width = height = 0;
+  if (masked) {
+    uint8_t header[imagelib::IMAGE_HEADER_SIZE];
+    load_picture_ega(library, name, header, image, width, height);
+    return;
+  }
+  with_library(library, [&](const kit4::Library& lib) {
+    uint8_t* picture = nullptr;
+    svc::kit_result = kit4::load_image(lib, name, picture);
+    if (svc::kit_result != imagelib::KIT_OK) return;
+    const int16_t w = imagelib::pcx_width(picture);
+    image = picture;
+    width = static_cast<int16_t>(w + w % 2);
+    height = imagelib::pcx_height(picture);
+  });
+}
+
+uint8_t* load_fixed_picture(const char* library, const char* name, int16_t width, int16_t height,
+                            bool masked) {
+  uint8_t* buffer = nullptr;
+  if (!game::ega()) {
+    svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &buffer,
+                                             kit::DISPLAY_TYPE_VGA, width, height);
+    if (buffer) svc::kit_result = kit::pcx_load_library_image(library, name, buffer);
+    return buffer;
+  }
+  with_library(library, [&](const kit4::Library& lib) {
+    uint8_t* picture = nullptr;
+    uint8_t* mask = nullptr;
+    svc::kit_result = masked ? kit4::load_image(lib, name, picture, mask)
+                             : kit4::load_image(lib, name, picture);
+    if (svc::kit_result != imagelib::KIT_OK) return;
+    svc::kit_result = kit4::create_buffer(width, height, buffer);
+    if (svc::kit_result == imagelib::KIT_OK) {
+      svc::kit_result = kit4::blit(picture, 0, 0, imagelib::pcx_width(picture),
+                                   imagelib::pcx_height(picture), buffer, 0, 0, kit4::Rop::COPY,
+                                   nullptr);
+      if (mask != nullptr) known()[buffer] = Known{mask, nullptr};
+    } else if (mask != nullptr) {
+      kit4::free_buffer(mask);
+    }
+    kit4::free_buffer(picture);
+  });
+  return buffer;
+}
+
+void load_scene_picture(const char* library, const char* name, uint8_t*& image, bool masked) {
+  if (!game::ega()) {
+    svc::kit_result =
+        kit::fx_load_library_image(kit::BUFFER_KIND_CONVENTIONAL, &image, library, name);
+    return;
+  }
+  int16_t width = 0, height = 0;
+  load_sized_picture(library, name, image, width, height, masked);
+}
+
 void show_picture(const char* library, const char* name, int16_t x, int16_t y) {
   if (!game::ega()) {
     svc::kit_result = kit::pcx_show_library_image(library, name, x, y, 0);
@@ -186,6 +258,32 @@ void show_picture(const char* library, const char* name, int16_t x, int16_t y) {
   with_library(library, [&](const kit4::Library& lib) {
     svc::kit_result = kit4::show_image(lib, name, x, y);
   });
+}
+
+void show_buffer(const uint8_t* buffer, int16_t source_x, int16_t source_y, int16_t x1,
+                 int16_t y1, int16_t x2, int16_t y2) {
+  svc::kit_result = game::ega()
+                        ? kit4::show_buffer_rect(buffer, source_x, source_y, x1, y1, x2, y2)
+                        : kit::pcx_show_buffer_rect(buffer, source_x, source_y, x1, y1, x2, y2, 0);
+}
+
+int16_t display_type() {
+  return game::by_edition(kit::DISPLAY_TYPE_VGA, kit4::DISPLAY_TYPE_EGA);
+}
+
+void read_palette(const char* library, const char* name, uint8_t* palette) {
+  if (!game::ega()) {
+    svc::kit_result =
+        kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, library, name, palette);
+    return;
+  }
+  with_library(library, [&](const kit4::Library& lib) {
+    svc::kit_result = kit4::read_palette(lib, name, palette);
+  });
+}
+
+void set_palette(const uint8_t* palette) {
+  svc::kit_result = game::ega() ? kit4::set_palette(palette) : kit::pcx_set_palette(palette);
 }
 
 void create_buffer(uint8_t*& buffer, int16_t width, int16_t height) {

@@ -5,6 +5,7 @@
 #include "common/blitter.h"
 #include "common/drawing.h"
 #include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_driver.h"
 #include "hub/hub_main.h"
@@ -12,7 +13,6 @@
 #include "hub/starfield.h"
 #include "platform/dos/console.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 
 namespace hub {
 namespace {
@@ -28,7 +28,7 @@ void load_spin_images() {
   char name[NAME_BUFFER];
   for (int n = 1; n <= h.spin_image_count && n <= SPIN_IMAGES; ++n) {
     image_name(name, h.spin_prefix, n, ".pcx");
-    load_hub_image(h.spin_images[n], h.spin_library, name);
+    load_hub_image(h.spin_images[n], h.spin_library, name, false);  // shown opaque
   }
 }
 
@@ -81,11 +81,11 @@ void show_world_profile() {
     load_spin_images();
     // The profile is shown under the palette of the last spin picture.
     image_name(name, h.spin_prefix, h.spin_image_count, ".pcx");
-    svc::set_mode_and_palette(h.spin_library, name, kit::DISPLAY_TYPE_VGA);
+    svc::set_mode_and_palette(h.spin_library, name, draw::display_type());
   } else {
-    svc::set_mode_and_palette("./endmsg.kvd", h.profile_image, kit::DISPLAY_TYPE_VGA);
+    svc::set_mode_and_palette("./endmsg.kvd", h.profile_image, draw::display_type());
   }
-  svc::kit_result = kit::pcx_show_library_image("./endmsg.kvd", h.profile_image, 0, 0, 0);
+  draw::show_picture("./endmsg.kvd", h.profile_image, 0, 0);
   svc::wait_sample_end();
   svc::play_sample_if_idle(h.samples[SAMPLE_COMPUTER]);
 }
@@ -110,9 +110,8 @@ void await_key_after_arrival() {
       const HubImage& img = h.spin_images[h.spin_frame];
       // The two rightmost columns of the turning planet are not shown.
       if (img.buffer)
-        svc::kit_result = kit::pcx_show_buffer_rect(img.buffer, 0, 0, SPIN_X, SPIN_Y,
-                                                    static_cast<int16_t>(img.width + 7),
-                                                    static_cast<int16_t>(img.height + 29), 0);
+        draw::show_buffer(img.buffer, 0, 0, SPIN_X, SPIN_Y, static_cast<int16_t>(img.width + 7),
+                          static_cast<int16_t>(img.height + 29));
       if (++h.spin_frame > spins) h.spin_frame = 1;
       dos::pause_ms(SPIN_FRAME_MS);
       --h.ticks_left;

@@ -1,11 +1,10 @@
 #include "hub/console.h"
 
 #include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
-#include "common/services.h"
-#include "platform/kit/kit.h"
 #include "platform/machine/video.h"
 
 namespace hub {
@@ -36,7 +35,7 @@ void show_light(int light, int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   }
   HubState& h = hub();
   const uint8_t* buffer = light == BLACK_BAR ? h.black_bar : h.console_light[light];
-  if (buffer) svc::kit_result = kit::pcx_show_buffer_rect(buffer, 0, 0, x1, y1, x2, y2, 0);
+  if (buffer) draw::show_buffer(buffer, 0, 0, x1, y1, x2, y2);
 }
 
 // The bar blanked, then segments 1..n lit from the bottom up.
@@ -66,8 +65,8 @@ void load_console_images() {
       h.console_light[n] = load_fixed_image("./insts.kvd", LIGHTS[n].picture, 3, 2);
     h.black_bar = load_fixed_image("./insts.kvd", LIGHTS[BLACK_BAR].picture, 3, 24);
   }
-  h.bolt_left = load_fixed_image("./bridge.kvd", "left.pcx", 17, 7);
-  h.bolt_right = load_fixed_image("./bridge.kvd", "right.pcx", 17, 7);
+  h.bolt_left = load_fixed_image(BRIDGE_LIBRARY, "left.pcx", 17, 7, true);
+  h.bolt_right = load_fixed_image(BRIDGE_LIBRARY, "right.pcx", 17, 7, true);
   h.moving_light_x[1] = LIGHT_1_START;
   h.moving_light_x[2] = LIGHT_2_START;
   h.moving_light_y[1] = h.moving_light_y[2] = MOVING_LIGHT_Y;
@@ -170,13 +169,12 @@ int16_t panel_y(int panel) {
 void show_destination_panels(const char* library, const char* panel_image) {
   // The 16-colour edition shows the whole bridge again instead of clearing the text panels.
   if (game::ega())
-    svc::kit_result = kit::pcx_show_library_image(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0, 0);
+    draw::show_picture(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0);
   else
     clear_text_panels();
-  svc::kit_result = kit::pcx_show_library_image(library, panel_image, panel_x(0), panel_y(0), 0);
+  draw::show_picture(library, panel_image, panel_x(0), panel_y(0));
   for (int t = 1; t <= 4; ++t)
-    svc::kit_result =
-        kit::pcx_show_library_image(library, TEXT_PANELS[t - 1], panel_x(t), panel_y(t), 0);
+    draw::show_picture(library, TEXT_PANELS[t - 1], panel_x(t), panel_y(t));
 }
 
 }  // namespace hub

@@ -2,14 +2,12 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
-#include "common/edition.h"
 #include "common/library_names.h"
+#include "common/picture_files.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_main.h"
 #include "hub/hub_state.h"
-#include "platform/kit/kit.h"
-#include "platform/kit4/kit4.h"
 
 namespace hub {
 namespace {
@@ -59,7 +57,7 @@ void load_hazard_images() {
   }
   for (int n = 1; n <= EXPLOSION_IMAGES; ++n) {
     image_name(name, "spexp", n, ".pcx");
-    load_hub_image(h.explosion_images[n], "./bridge.kvd", name);
+    load_hub_image(h.explosion_images[n], BRIDGE_LIBRARY, name);
   }
   for (int i = 1; i <= EXPLOSION_COUNTERS; ++i) h.hazard_explosion[i] = 0;
 }
@@ -112,25 +110,10 @@ void start_hazard(int i) {
                                         : static_cast<int16_t>(game::random_upto(1) - 1);
 }
 
-void set_hub_palette(const uint8_t* palette) {
-  if (game::ega())
-    svc::kit_result = kit4::set_palette(palette);  // its first 16 colours: entries 0..15
-  else
-    svc::kit_result = kit::pcx_set_palette(palette);
-}
+void set_hub_palette(const uint8_t* palette) { draw::set_palette(palette); }
 
 void read_hit_palette() {
-  HubState& h = hub();
-  if (!game::ega()) {
-    svc::kit_result = kit::pcx_read_library_palette(kit::DISPLAY_TYPE_VGA, game::MISC_LIBRARY,
-                                                    HIT_PALETTE_PICTURE, h.hit_palette);
-    return;
-  }
-  // The 16 colours of the picture's header.
-  kit4::Library library;
-  svc::kit_result = kit4::open_library(game::MISC_LIBRARY, library);
-  if (svc::kit_result == 0)
-    svc::kit_result = kit4::read_palette(library, HIT_PALETTE_PICTURE, h.hit_palette);
+  draw::read_palette(game::MISC_LIBRARY, HIT_PALETTE_PICTURE, hub().hit_palette);
 }
 
 void hazard_hits_ship(int i, int16_t damage_factor) {

@@ -6,6 +6,7 @@
 #include "common/drawing.h"
 #include "common/edition.h"
 #include "common/library_names.h"
+#include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
@@ -20,8 +21,6 @@
 #include "platform/dos/keys.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
-#include "platform/kit4/kit4.h"
 
 namespace hub {
 namespace {
@@ -42,9 +41,11 @@ char first_char(int argc, char** argv, int n) {
 void draw_sights() {
   HubState& h = hub();
   if (!h.sights) return;
-  // Not keyed, not clipped, and its last row is left out.
+  // Not clipped, and its last row is left out; not keyed (its colour 0 is left out), in the
+  // 16-colour edition through its mask "sights.msk".
+  const uint8_t keyed = game::by_edition<uint8_t>(0, 1);
   draw::sprite_unclipped(h.sights, SIGHTS_WIDTH, SIGHTS_HEIGHT - 1, h.aim_x - SIGHTS_LEFT_OF_AIM,
-                         h.aim_y - SIGHTS_ABOVE_AIM, SIGHTS_STRIDE, 0, 1);
+                         h.aim_y - SIGHTS_ABOVE_AIM, SIGHTS_STRIDE, keyed, 1);
 }
 
 void arrive() {
@@ -260,7 +261,7 @@ bool write_hub_progress() {
   // the program then ends as always, with status 0.
   std::FILE* file = dos::open_stream(WRITE_NAME, "w+b");
   if (!file) {
-    svc::kit_result = kit4::set_mode(kit4::KIT_MODE_TEXT);
+    draw::text_mode();
     con::print("%s", WRITE_FAILURE_MESSAGE);
     return false;
   }
@@ -291,8 +292,8 @@ int hub_main(int argc, char** argv) {
   }
   // The flash palette, and the loading picture.
   read_hit_palette();
-  svc::set_mode_and_palette(game::MISC_LIBRARY, "loading.pcx", kit::DISPLAY_TYPE_VGA);
-  svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "loading.pcx", 0, 0, 0);
+  svc::set_mode_and_palette(game::MISC_LIBRARY, "loading.pcx", draw::display_type());
+  draw::show_picture(game::MISC_LIBRARY, "loading.pcx", 0, 0);
   // The random numbers seeded from the clock; the flight's counters and the blitter set up.
   dos::srand(dos::clock_seconds());
   reset_hub_state();
@@ -306,11 +307,11 @@ int hub_main(int argc, char** argv) {
   load_star_images();
   load_console_images();
   // A cleared screen under the flight palette, and the bridge.
-  svc::set_mode_and_palette(BRIDGE_LIBRARY, BRIDGE_PICTURE, kit::DISPLAY_TYPE_VGA);
-  svc::kit_result = kit::pcx_show_library_image(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0, 0);
-  // The work buffer, starting as the empty view, and the sights.
-  h.work_buffer = load_fixed_image("./bridge.kvd", "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
-  h.sights = load_fixed_image("./bridge.kvd", "sights.pcx", SIGHTS_WIDTH, SIGHTS_HEIGHT);
+  svc::set_mode_and_palette(BRIDGE_LIBRARY, BRIDGE_PICTURE, draw::display_type());
+  draw::show_picture(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0);
+  // The work buffer, starting as the empty view, and the sights (with "sights.msk").
+  h.work_buffer = load_fixed_image(BRIDGE_LIBRARY, "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  h.sights = load_fixed_image(BRIDGE_LIBRARY, "sights.pcx", SIGHTS_WIDTH, SIGHTS_HEIGHT, true);
   // The three gauges at their starting values.
   draw_fuel_gauge();
   update_shield_gauge();

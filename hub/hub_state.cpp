@@ -3,8 +3,7 @@
 #include <cstdio>
 
 #include "common/drawing.h"
-#include "format/pcx_codec.h"
-#include "platform/kit/kit.h"
+#include "common/picture_files.h"
 
 namespace hub {
 namespace {
@@ -61,35 +60,22 @@ void image_name(char (&out)[NAME_BUFFER], const char* prefix, int number, const 
   std::snprintf(out, sizeof out, "%s%d%s", prefix ? prefix : "", number, suffix);
 }
 
-void load_hub_image(HubImage& image, const char* library, const char* name) {
-  uint8_t header[128] = {};
-  svc::kit_result = kit::pcx_read_library_header(library, name, header);
-  int16_t width = imagelib::pcx_width(header);
-  image.height = imagelib::pcx_height(header);
-  width += (width & 1);
-  image.width = width;
-  image.buffer = nullptr;
-  if (width <= 0 || image.height <= 0) return;  // not in the library: nothing to draw
-  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &image.buffer,
-                                           kit::DISPLAY_TYPE_VGA, width, image.height);
-  if (image.buffer) svc::kit_result = kit::pcx_load_library_image(library, name, image.buffer);
+void load_hub_image(HubImage& image, const char* library, const char* name, bool masked) {
+  draw::load_sized_picture(library, name, image.buffer, image.width, image.height, masked);
 }
 
 void free_hub_image(HubImage& image) {
-  if (image.buffer) svc::kit_result = kit::pcx_free_buffer(image.buffer);
+  if (image.buffer) draw::free_picture(image.buffer);
   image.buffer = nullptr;
 }
 
-uint8_t* load_fixed_image(const char* library, const char* name, int16_t width, int16_t height) {
-  uint8_t* buffer = nullptr;
-  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &buffer,
-                                           kit::DISPLAY_TYPE_VGA, width, height);
-  if (buffer) svc::kit_result = kit::pcx_load_library_image(library, name, buffer);
-  return buffer;
+uint8_t* load_fixed_image(const char* library, const char* name, int16_t width, int16_t height,
+                          bool masked) {
+  return draw::load_fixed_picture(library, name, width, height, masked);
 }
 
 void free_fixed_image(uint8_t*& buffer) {
-  if (buffer) svc::kit_result = kit::pcx_free_buffer(buffer);
+  if (buffer) draw::free_picture(buffer);
   buffer = nullptr;
 }
 

@@ -202,11 +202,14 @@ constexpr int16_t centred_span(int16_t size) { return static_cast<int16_t>(size 
 
 // prefix + number in decimal + suffix, in the 12-character name buffer.
 void image_name(char (&out)[NAME_BUFFER], const char* prefix, int number, const char* suffix);
-// Creates the image's buffer at its header's size (width rounded up to even) and loads it.
-void load_hub_image(HubImage& image, const char* library, const char* name);
+// Creates the image's buffer at its header's size (width rounded up to even) and loads it; in
+// the 16-colour edition with its mask unless it is shown only opaque (`masked` false).
+void load_hub_image(HubImage& image, const char* library, const char* name, bool masked = true);
 void free_hub_image(HubImage& image);
-// A buffer of a fixed size, loaded with the picture.
-uint8_t* load_fixed_image(const char* library, const char* name, int16_t width, int16_t height);
+// A buffer of a fixed size, loaded with the picture; in the 16-colour edition with its mask
+// when `masked` (the sprites among them: the sights and the bolts).
+uint8_t* load_fixed_image(const char* library, const char* name, int16_t width, int16_t height,
+                          bool masked = false);
 void free_fixed_image(uint8_t*& buffer);
 
 // The view: work-buffer rows 45..117, full width, copied to the same place on the screen.

@@ -2,11 +2,12 @@
 
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
 #include "hub/starfield.h"
-#include "platform/kit/kit.h"
 
 namespace hub {
 namespace {
@@ -15,6 +16,10 @@ constexpr const char* HOLE_LIBRARY = "./hyphole.kvd";
 constexpr int16_t HYPERSPACE_WIDTH = 320, HYPERSPACE_HEIGHT = 74;
 constexpr int FIRST_OPENING_PRESENTS = 25;  // the small opening holds for a moment
 constexpr int16_t WORLD1_PLANET_IMAGES = 9;
+
+// The hole's frames are drawn unkeyed (their colour 0 left out); in the 16-colour edition
+// through their masks.
+uint8_t hole_keyed() { return game::by_edition<uint8_t>(0, 1); }
 
 }  // namespace
 
@@ -39,7 +44,7 @@ void draw_hole_frame() {
   const HubImage& img = h.hole_images[h.hyperspace_frame];
   if (img.buffer)
     draw::sprite(img.buffer, centred_span(img.width) - 2, centred_span(img.height) - 1,
-                 h.aim_x - img.width / 2, h.aim_y - img.height / 2, img.width, 0, 1);
+                 h.aim_x - img.width / 2, h.aim_y - img.height / 2, img.width, hole_keyed(), 1);
   present_view();
 }
 
@@ -53,7 +58,7 @@ void enter_hyperspace_hole() {
   update_starfield();
   present_view();
   if (h.hyperspace_picture)
-    svc::kit_result = kit::pcx_show_buffer_rect(h.hyperspace_picture, 0, 0, 0, VIEW_TOP, 319, VIEW_BOTTOM, 0);
+    draw::show_buffer(h.hyperspace_picture, 0, 0, 0, VIEW_TOP, 319, VIEW_BOTTOM);
   svc::wait_sample_end();  // the picture stays until the hole's sound has ended
   free_hole_images();
   // On to world 1.

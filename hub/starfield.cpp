@@ -8,7 +8,6 @@
 #include "common/random_numbers.h"
 #include "common/services.h"
 #include "hub/hub_state.h"
-#include "common/services.h"
 
 namespace hub {
 namespace {
@@ -60,7 +59,7 @@ void load_star_images() {
   char name[NAME_BUFFER];
   for (int n = 1; n <= STAR_IMAGES; ++n) {
     image_name(name, "stars", n, "v.pcx");
-    load_hub_image(h.star_images[n], "./bridge.kvd", name);
+    load_hub_image(h.star_images[n], BRIDGE_LIBRARY, name);
   }
   for (int i = 1; i <= STAR_DOTS; ++i) {
     h.dot_x[i] = game::random_upto(319);

@@ -3,12 +3,12 @@
 #include <cstdio>
 
 #include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "platform/dos/console.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/kit.h"
 #include "scenes/page_steps.h"
 
 namespace scenes {
@@ -36,18 +36,12 @@ void credits_main() {
   svc::busy_ptr->store(0);
 
   // Text mode and back: the screen is cleared; the first page's palette serves all ten.
-  svc::kit_result = kit::pcx_set_display_type(scene_display_type());
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_TEXT);
-  svc::kit_result = kit::pcx_set_mode(kit::KIT_MODE_GRAPHICS);
   std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", 1);
-  svc::kit_result = kit::pcx_read_library_palette(scene_display_type(), CREDITS_LIBRARY,
-                                                  s.page_name,
-                                                  svc::palette_buffer);
-  svc::kit_result = kit::pcx_set_palette(svc::palette_buffer);
+  svc::set_mode_and_palette(scene_display_type(), CREDITS_LIBRARY, s.page_name);
 
   for (int i = 1; i <= CREDITS_PAGES; ++i) {
     std::snprintf(s.page_name, sizeof s.page_name, "endtx%d.pcx", i);
-    svc::kit_result = kit::pcx_show_library_image(CREDITS_LIBRARY, s.page_name, 0, 0, 0);
+    draw::show_picture(CREDITS_LIBRARY, s.page_name, 0, 0);
     if (i == CREDITS_PAGES) break;
     // The player holds the credits until the sound has ended; a missing sound or player only
     // leaves the sound out.

@@ -16,12 +16,11 @@
 #include "common/edition.h"
 #include "common/drawing.h"
 #include "common/library_names.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "common/sound_file_player.h"
 #include "platform/dos/memory.h"
 #include "platform/dos/timing.h"
-#include "platform/kit/fx.h"
-#include "platform/kit/kit.h"
 #include "platform/machine/keyboard.h"
 #include "platform/machine/machine.h"
 #include "scenes/page_steps.h"
@@ -70,17 +69,22 @@ namespace {
 
 // Every full-screen show: the buffer's (0,0)-(319,199) to the screen's (0,0).
 void show_full_screen(const uint8_t* buffer) {
-  if (buffer) svc::kit_result = kit::pcx_show_buffer_rect(buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+  if (buffer) draw::show_buffer(buffer, 0, 0, 0, 0, SCREEN_RIGHT, SCREEN_BOTTOM);
 }
 
 void free_buffer(uint8_t*& buffer) {
-  if (buffer) svc::kit_result = kit::pcx_free_buffer(buffer);
+  if (buffer) draw::free_picture(buffer);
   buffer = nullptr;
 }
 
-void load_buffer(uint8_t*& buffer, const char* library, const char* image) {
-  svc::kit_result = kit::fx_load_library_image(kit::BUFFER_KIND_CONVENTIONAL, &buffer, library, image);
+// A picture in a buffer of its own; in the 16-colour edition the sprites with their masks.
+void load_buffer(uint8_t*& buffer, const char* library, const char* image, bool masked = false) {
+  draw::load_scene_picture(library, image, buffer, masked);
 }
+
+// "presents" is drawn unkeyed (its colour 0 left out); in the 16-colour edition through its
+// mask.
+uint8_t presents_keyed() { return game::by_edition<uint8_t>(0, 1); }
 
 // One frame of a slide: the title into the work buffer, a picture over it, the whole shown. A
 // picture that is missing is left out.
@@ -108,7 +112,7 @@ void raise_presents() {
     start_slide_sample();
     // Not keyed: only its colour-0 pixels are left out. Rows past the screen are clipped.
     compose_frame(state.presents_buffer, PRESENTS_X, y, PRESENTS_WIDTH, PRESENTS_HEIGHT,
-                  PRESENTS_STRIDE, 0);
+                  PRESENTS_STRIDE, presents_keyed());
   }
 }
 
@@ -130,13 +134,13 @@ void reveal_notice() {
   load_buffer(state.notice_buffer, TITLE_LIBRARY, "copyr.pcx");
   if (game::ega()) {
     if (state.notice_buffer)
-      svc::kit_result = kit::pcx_show_buffer_rect(state.notice_buffer, 0, 0, EGA_NOTICE_X,
-                                                  EGA_NOTICE_Y, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+      draw::show_buffer(state.notice_buffer, 0, 0, EGA_NOTICE_X, EGA_NOTICE_Y, SCREEN_RIGHT,
+                        SCREEN_BOTTOM);
     return;
   }
   for (int16_t y = NOTICE_FIRST_Y; y >= NOTICE_LAST_Y; --y) {
     if (state.notice_buffer)
-      svc::kit_result = kit::pcx_show_buffer_rect(state.notice_buffer, 0, 0, 0, y, SCREEN_RIGHT, SCREEN_BOTTOM, 0);
+      draw::show_buffer(state.notice_buffer, 0, 0, 0, y, SCREEN_RIGHT, SCREEN_BOTTOM);
     dos::pause_ms(NOTICE_STEP_MS);
   }
 }
@@ -151,13 +155,11 @@ void close_on_bridge() {
 }  // namespace
 
 void play_intro_sequence() {
-  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &state.title_buffer,
-                                           kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH, blit::WORK_HEIGHT);
-  if (state.title_buffer) svc::kit_result = kit::pcx_load_library_image(TITLE_LIBRARY, "ttl1.pcx", state.title_buffer);
-  svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &state.blitter.work_buffer,
-                                           kit::DISPLAY_TYPE_VGA, blit::WORK_WIDTH, blit::WORK_HEIGHT);
-  load_buffer(state.logo_buffer, TITLE_LIBRARY, "velkor.pcx");
-  load_buffer(state.presents_buffer, TITLE_LIBRARY, "presents.pcx");
+  draw::create_buffer(state.title_buffer, blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  if (state.title_buffer) draw::load_into_buffer(TITLE_LIBRARY, "ttl1.pcx", state.title_buffer);
+  draw::create_buffer(state.blitter.work_buffer, blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  load_buffer(state.logo_buffer, TITLE_LIBRARY, "velkor.pcx", true);
+  load_buffer(state.presents_buffer, TITLE_LIBRARY, "presents.pcx", true);
 
   // Without a work buffer there is nothing to compose the slides in.
   if (state.blitter.work_buffer) {
@@ -184,7 +186,7 @@ void play_intro_sequence() {
 
 void run_main_menu() {
   svc::set_mode_and_palette(scenes::scene_display_type(), game::MISC_LIBRARY, "menu.pcx");
-  svc::kit_result = kit::pcx_show_library_image(game::MISC_LIBRARY, "menu.pcx", 0, 0, 0);
+  draw::show_picture(game::MISC_LIBRARY, "menu.pcx", 0, 0);
   // A key pressed while a sample plays ends the menu when that sample has ended; the samples
   // still due in that pass are skipped. The key stays in the buffer.
   do {

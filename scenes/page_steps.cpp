@@ -1,15 +1,14 @@
 #include "scenes/page_steps.h"
 
-#include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "platform/kit/fx.h"
 #include "platform/kit/kit.h"
-#include "platform/kit4/kit4.h"
 
 namespace scenes {
 
 int16_t scene_display_type() {
-  return game::by_edition(kit::DISPLAY_TYPE_VGA, kit4::DISPLAY_TYPE_EGA);
+  return draw::display_type();
 }
 
 void show_image_with_effect(const char* library, const char* image, int16_t x, int16_t y,

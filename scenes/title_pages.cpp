@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/services.h"
 #include "platform/dos/memory.h"
 #include "platform/kit/fx.h"
-#include "platform/kit/kit.h"
 #include "scenes/page_steps.h"
 
 namespace scenes {
@@ -26,23 +26,21 @@ void play_title_pages() {
   TitleState& s = g_state;
   const TitlePages& p = *s.pages;
   svc::set_mode_and_palette(scene_display_type(), p.library, p.main_picture);
-  svc::kit_result = kit::pcx_show_library_image(p.library, p.main_picture, 0, 0, 0);
+  draw::show_picture(p.library, p.main_picture, 0, 0);
 
   // Both pages are loaded before the first is shown.
   for (int i = 0; i < TITLE_PAGE_COUNT; ++i) {
     std::snprintf(s.page_name, sizeof s.page_name, "%s%d.pcx", p.page_prefix, i + 1);
-    svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &s.page_buffers[i],
-                                             kit::DISPLAY_TYPE_VGA, 320, 200);
-    svc::kit_result = kit::pcx_load_library_image(p.library, s.page_name, s.page_buffers[i]);
+    draw::create_buffer(s.page_buffers[i], 320, 200);
+    draw::load_into_buffer(p.library, s.page_name, s.page_buffers[i]);
   }
 
   // Each page stays exactly as long as the eight samples take.
   for (int i = 0; i < TITLE_PAGE_COUNT; ++i) {
-    svc::kit_result = kit::pcx_show_buffer_rect(s.page_buffers[i], 0, 0, 0, 0, 319, 199, 0);
+    draw::show_buffer(s.page_buffers[i], 0, 0, 0, 0, 319, 199);
     for (int round = 0; round < TITLE_SAMPLE_ROUNDS; ++round)
       for (uint8_t* sample : s.samples) play_sample_to_end(sample);
-    svc::kit_result = kit::pcx_free_buffer(s.page_buffers[i]);
-    s.page_buffers[i] = nullptr;
+    draw::free_picture(s.page_buffers[i]);
   }
 
   close_on_main_picture();
@@ -52,7 +50,7 @@ void close_on_main_picture() {
   const TitlePages& p = *g_state.pages;
   // The 16-colour edition has no transitions: the main picture is simply shown again.
   if (game::ega()) {
-    svc::kit_result = kit::pcx_show_library_image(p.library, p.main_picture, 0, 0, 0);
+    draw::show_picture(p.library, p.main_picture, 0, 0);
     return;
   }
   show_image_with_effect(p.library, p.main_picture, 0, 0, TITLE_CLOSING_STEP, FX_RANDOM, FX_MODE_PLAIN);

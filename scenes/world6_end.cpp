@@ -9,11 +9,11 @@
 // file is replaced whole, so a failed write never leaves it cut short.
 #include <cstdint>
 
+#include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/services.h"
 #include "platform/dos/console.h"
 #include "platform/dos/memory.h"
-#include "platform/kit/kit.h"
 #include "scenes/page_steps.h"
 #include "scenes/world6_end.h"
 
@@ -44,7 +44,7 @@ int world6_end_main() {
   // The screen cleared, the picture under its own palette (all 256 entries, or the 16 of
   // the 16-colour edition).
   svc::set_mode_and_palette(scene_display_type(), PICTURE_LIBRARY, PICTURE);
-  svc::kit_result = kit::pcx_show_library_image(PICTURE_LIBRARY, PICTURE, 0, 0, 0);
+  draw::show_picture(PICTURE_LIBRARY, PICTURE, 0, 0);
   // No sample has started yet.
   svc::busy_ptr->store(0);
   // The four in turn until a key waits; the test comes after the fourth, so a round always

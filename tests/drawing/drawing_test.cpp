@@ -1,19 +1,23 @@
 // The drawing seam in the 16-colour edition: pictures loaded with their masks, sprites drawn
 // through the mask (no key-colour fringe) and facing left as their twins, clipped to the play
 // window, the clip window and the buffer; opaque rectangles, the background's pieces from its
-// 328-wide buffer, and the present onto the planar screen.
+// 328-wide buffer, and the present onto the planar screen; the hub's and the scenes' picture
+// loads (at a fixed size, with or without the mask), a buffer shown on the screen, and a
+// picture's palette read from its 16-colour library.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/blitter.h"
 #include "common/drawing.h"
 #include "common/edition.h"
 #include "common/picture_files.h"
+#include "common/services.h"
 #include "format/gxl_library.h"
 #include "format/pcx16.h"
 #include "format/pcx_codec.h"
@@ -353,6 +357,112 @@ TEST_F(DrawingTest, ThePresentCopiesTheRectangleOntoThePlanarScreen) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(DrawingTest, AFixedSizePictureLiesInTheTopLeftOfItsBufferWithItsMaskWhenAsked) {
+  uint8_t* masked = draw::load_fixed_picture(LIBRARY, "man.pcx", 14, 9, true);
+  uint8_t* plain = draw::load_fixed_picture(LIBRARY, "man.pcx", 14, 9, false);
+  ASSERT_NE(masked, nullptr);
+  ASSERT_NE(plain, nullptr);
+  loaded_.push_back(masked);
+  loaded_.push_back(plain);
+  EXPECT_EQ(imagelib::pcx_width(masked), 14);
+  EXPECT_EQ(imagelib::pcx_height(masked), 9);
+  int wrong = 0;
+  for (int y = 0; y < 9; ++y) {
+    for (int x = 0; x < 14; ++x) {
+      const bool inside = x < SPRITE_W && y < SPRITE_H;
+      const uint8_t want = inside && !transparent(x, y) ? colour(x, y) : 0;
+      if (at(masked, x, y) != want || at(plain, x, y) != want) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_NE(draw::mask_of(masked), nullptr);
+  EXPECT_EQ(draw::mask_of(plain), nullptr);
+  // Keyed through its mask: the work buffer shows where the sprite is transparent.
+  draw::sprite_unclipped(masked, SPRITE_W, SPRITE_H, 40, 50, 14, 1, 1);
+  for (int y = 0; y < SPRITE_H; ++y)
+    for (int x = 0; x < SPRITE_W; ++x)
+      if (work(40 + x, 50 + y) != (transparent(x, y) ? WORK_COLOUR : colour(x, y))) ++wrong;
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(DrawingTest, APictureAskedForWithAMaskItLacksOrMissingIsNoBuffer) {
+  std::vector<imagelib::LibraryEntry> entries = {
+      {"bare.pcx", imagelib::encode_pcx16(picture(8, 4, [](int, int) { return 3; }))}};
+  ASSERT_TRUE(imagelib::write_gxl_library(dir_->file("bare.gxl"), entries));
+  EXPECT_EQ(draw::load_fixed_picture("./bare.kvd", "bare.pcx", 8, 4, true), nullptr);
+  EXPECT_EQ(draw::load_fixed_picture(LIBRARY, "none.pcx", 8, 4, false), nullptr);
+  uint8_t* image = nullptr;
+  int16_t w = 5, h = 5;
+  draw::load_sized_picture("./bare.kvd", "bare.pcx", image, w, h, true);
+  EXPECT_EQ(image, nullptr);
+  EXPECT_EQ(w, 0);
+  EXPECT_EQ(h, 0);
+  // Without the mask it is had, at its own size.
+  draw::load_sized_picture("./bare.kvd", "bare.pcx", image, w, h, false);
+  ASSERT_NE(image, nullptr);
+  loaded_.push_back(image);
+  EXPECT_EQ(w, 8);
+  EXPECT_EQ(h, 4);
+  EXPECT_EQ(at(image, 7, 3), 3);
+  EXPECT_EQ(draw::mask_of(image), nullptr);
+}
+
+TEST_F(DrawingTest, TheHubsAndTheScenesPicturesComeAtTheirOwnSizeWithTheirMasks) {
+  uint8_t* hub_picture = nullptr;
+  int16_t w = 0, h = 0;
+  draw::load_sized_picture(LIBRARY, "block.pcx", hub_picture, w, h, true);
+  ASSERT_NE(hub_picture, nullptr);
+  loaded_.push_back(hub_picture);
+  EXPECT_EQ(w, SPRITE_W);
+  EXPECT_EQ(h, SPRITE_H);
+  EXPECT_NE(draw::mask_of(hub_picture), nullptr);
+  uint8_t* scene_picture = nullptr;
+  draw::load_scene_picture(LIBRARY, "man.pcx", scene_picture, true);
+  ASSERT_NE(scene_picture, nullptr);
+  loaded_.push_back(scene_picture);
+  EXPECT_NE(draw::mask_of(scene_picture), nullptr);
+  uint8_t* opaque_picture = nullptr;
+  draw::load_scene_picture(LIBRARY, "man.pcx", opaque_picture, false);
+  ASSERT_NE(opaque_picture, nullptr);
+  loaded_.push_back(opaque_picture);
+  EXPECT_EQ(draw::mask_of(opaque_picture), nullptr);
+  EXPECT_EQ(at(opaque_picture, 0, 0), colour(0, 0));
+}
+
+TEST_F(DrawingTest, ABufferShownOnTheScreenAndAPicturesPaletteFromItsOwnLibrary) {
+  ASSERT_EQ(kit4::set_display_type(draw::display_type()), 0);
+  ASSERT_EQ(kit4::set_mode(kit4::KIT_MODE_TEXT), 0);
+  ASSERT_EQ(kit4::set_mode(kit4::KIT_MODE_GRAPHICS), 0);
+  uint8_t* man = load("man.pcx");
+  draw::show_buffer(man, 2, 1, 100, 60, 105, 63);
+  int wrong = 0;
+  for (int y = 58; y <= 65; ++y) {
+    for (int x = 98; x <= 108; ++x) {
+      const bool inside = x >= 100 && x <= 105 && y >= 60 && y <= 63;
+      const uint8_t want = inside ? at(man, x - 100 + 2, y - 60 + 1) : 0;
+      if (screen_pixel(x, y) != want) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The 16 colours of the header, from "./sprites.gxl" for "./sprites.kvd".
+  uint8_t palette[48] = {};
+  draw::read_palette(LIBRARY, "man.pcx", palette);
+  EXPECT_EQ(svc::kit_result, 0);
+  EXPECT_EQ(std::vector<uint8_t>(palette, palette + 48), std::vector<uint8_t>(man + 16, man + 64));
+  uint8_t kept[48] = {1, 2, 3};
+  draw::read_palette(LIBRARY, "none.pcx", kept);
+  EXPECT_EQ(kept[0], 1);
+  EXPECT_EQ(kept[47], 0);
+}
+
+TEST(DrawingDisplayType, TheEditionsKitTypes) {
+  for (const auto& [edition, type] :
+       {std::pair{game::Edition::VGA, 8}, std::pair{game::Edition::EGA, 2}}) {
+    testkit::EditionScope scope(edition);
+    EXPECT_EQ(draw::display_type(), type);
+  }
 }
 
 }  // namespace
