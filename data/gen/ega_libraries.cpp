@@ -82,6 +82,7 @@ struct Pick {
   int origin_x = 0, origin_y = 0;  // where it is shown, for the dither's pattern
   std::string family = "";         // the palette family when not the row's
   bool zero_key = false;           // transparent where colour 0 (drawn unkeyed: 0 left out)
+  bool solid = false;              // drawn through a mask that covers it whole (shown opaque)
 };
 using Picks = std::vector<Pick>;
 using Rule = Picks (*)(const std::vector<NamedPicture>& source);
@@ -356,6 +357,9 @@ struct Row {
   // Creature sets: each prefix's c frames gain frames c + 1 .. 2c, frame n + c the mirror of
   // frame n (the creature facing the other way).
   std::vector<std::string> twins = {};
+  // Opaque pictures the 16-colour edition draws through masks (the strips): each mask covers
+  // its picture whole, so it shows as the 256-colour screen shows it.
+  std::vector<std::string> solid = {};
 };
 
 // The pictures a world's landscape library holds for its stages' sprites: scenery "flscp" n,
@@ -375,13 +379,13 @@ const Row ROWS[] = {
     {"w3-lscp.gxl", "w3-lscp.kvd", "quesdale", every_picture},
     {"w3-enem1.gxl", "w3-enem1.kvd", "quesdale", every_picture, {}, {"enem"}},
     {"w3-boss.gxl", "w3-boss.kvd", "quesdale", every_picture, {}, {"icem"}},
-    {"w4-lscp1.gxl", "w4-lscp1.kvd", "lumvane", every_picture, BACKGROUNDS},
+    {"w4-lscp1.gxl", "w4-lscp1.kvd", "lumvane", every_picture, {}, {}, BACKGROUNDS},
     {"w4-enem1.gxl", "w4-enem1.kvd", "lumvane", every_picture, {}, {"enem"}},
     {"w4-boss1.gxl", "w4-boss1.kvd", "lumvane", every_picture, {}, {"boss"}},
     {"w5-lscp.gxl", "w5-lscp.kvd", "lumorra", every_picture, SCENERY},
     {"w5-enem1.gxl", "w5-enem1.kvd", "lumorra", every_picture, {}, {"enemy"}},
     {"w5-boss1.gxl", "w5-boss1.kvd", "lumorra", every_picture, {}, {"drac"}},
-    {"w6-lscp1.gxl", "w6-lscp1.kvd", "zendrel", every_picture, BOTH},
+    {"w6-lscp1.gxl", "w6-lscp1.kvd", "zendrel", every_picture, SCENERY, {}, BACKGROUNDS},
     {"w6-enem1.gxl", "w6-enem1.kvd", "zendrel", every_picture, {}, {"enem"}},
     {"w6-boss1.gxl", "w6-boss1.kvd", "zendrel", world6_boss, {}, {"wit"}},
     {"w7-lscp1.gxl", "w7-lscp1.kvd", "varnoks", every_picture, {"w7-flsc", "w7-bls"}},
@@ -391,9 +395,9 @@ const Row ROWS[] = {
     {"w7-boss2.gxl", "w7-boss2.kvd", "vantu", every_picture, {}, {"tex"}},
     {"w7-lscp3.gxl", "w7-lscp3.kvd", "gorv", every_picture, BOTH},
     {"w7-enem3.gxl", "w7-enem3.kvd", "gorv", every_picture, {}, {"reg"}},
-    // The hall's pictures 4 and 5 keep masks too: the scenery set loads all five.
-    {"w7-boss3.gxl", "w7-boss3.kvd", "gorv", world7_hall, {"belmar"}, {"gorv"}},
-    {"w8-lscp1.gxl", "w8-lscp1.kvd", "kethmor", every_picture, BACKGROUNDS},
+    // The hall's open hatch and roof (pictures 4 and 5) are copied whole, never masked.
+    {"w7-boss3.gxl", "w7-boss3.kvd", "gorv", world7_hall, {}, {"gorv"}},
+    {"w8-lscp1.gxl", "w8-lscp1.kvd", "kethmor", every_picture, {}, {}, BACKGROUNDS},
     {"w8-enem1.gxl", "w8-enem1.kvd", "kethmor", every_picture, {}, {"enem"}},
     {"w8-boss1.gxl", "w8-boss1.kvd", "kethmor", every_picture, SCENERY, {"snake"}},
     // The hub: everything on the bridge screen under the bridge's palette.
@@ -427,6 +431,14 @@ std::vector<NamedPicture> convert(const Pick& pick, const Palette16& palette, co
     image.picture = quantise(pick.source, palette, allowed, true, pick.origin_x, pick.origin_y);
     return {image};
   }
+  NamedPicture mask;
+  mask.name = imagelib::mask_name(pick.name);
+  if (pick.solid) {
+    image.picture = quantise(pick.source, palette, allowed, true, pick.origin_x, pick.origin_y);
+    mask.picture = image.picture;
+    std::fill(mask.picture.pixels.begin(), mask.picture.pixels.end(), imagelib::MASK_OPAQUE);
+    return {image, mask};
+  }
   imagelib::MaskedSprite split;
   if (!imagelib::mask_keyed_sprite(pick.source, split)) throw std::runtime_error(pick.name + ": cannot be masked");
   if (pick.zero_key)
@@ -437,8 +449,6 @@ std::vector<NamedPicture> convert(const Pick& pick, const Palette16& palette, co
   image.picture = quantise(pick.source, palette, allowed, false);
   for (size_t i = 0; i < split.mask.pixels.size(); ++i)
     if (split.mask.pixels[i] == imagelib::MASK_TRANSPARENT) image.picture.pixels[i] = 0;
-  NamedPicture mask;
-  mask.name = imagelib::mask_name(pick.name);
   mask.picture = split.mask;
   mask.picture.palette = palette_bytes(palette);
   return {image, mask};
@@ -466,6 +476,12 @@ std::vector<EgaLibrary> build_libraries(const SourceLibraries& sources) {
         if (!found) throw std::runtime_error("no sprite " + pattern);
       }
       picks.push_back(r.rule(source));
+      for (const std::string& pattern : r.solid) {
+        bool found = false;
+        for (Pick& p : picks.back())
+          if (matches(p.name, pattern)) p.keyed = p.solid = found = true;
+        if (!found) throw std::runtime_error("no strip " + pattern);
+      }
       with_twins(picks.back(), r.twins);
     } catch (const std::exception& e) {
       throw std::runtime_error(std::string(r.file) + ": " + e.what());
@@ -478,7 +494,7 @@ std::vector<EgaLibrary> build_libraries(const SourceLibraries& sources) {
   for (size_t i = 0; i < std::size(ROWS); ++i)
     for (const Pick& p : picks[i]) {
       const std::string family = family_of(ROWS[i], p);
-      if (!p.own_palette && !family.empty()) count_colours(p.source, p.keyed, counts[family]);
+      if (!p.own_palette && !family.empty()) count_colours(p.source, p.keyed && !p.solid, counts[family]);
     }
   std::map<std::string, Palette16> palettes;
   Palette16 level = with_fixed_and_standard_world_entries();
