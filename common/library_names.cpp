@@ -14,6 +14,11 @@ constexpr LibraryName LIBRARY_NAMES[] = {
     {"./dorbd.kvd", "./dorbd.gxl"},       {"./msgs.kvd", "./msgs.gxl"},
     {"./endmsg.kvd", "./endmsg.gxl"},     {"./w3-lscp.kvd", "./w3-lscp.gxl"},
     {"./w3-enem1.kvd", "./w3-enem1.gxl"}, {"./w3-boss.kvd", "./w3-boss.gxl"},
+    // World 1's libraries have names of their own; the ship log's pages and world 6's closing
+    // picture (opened by the end scene) are named without "./", the second border with neither.
+    {"./w1-lscp.kvd", "./w1-lscp1.gxl"},  {"w1-lscp.kvd", "./w1-lscp1.gxl"},
+    {"./w1-enemy.kvd", "./w1-enem1.gxl"}, {"w6-boss1.kvd", "./w6-boss1.gxl"},
+    {"misc.kvd", "./misc.gxl"},
 };
 
 constexpr const char* EGA_EXTENSION = ".gxl";

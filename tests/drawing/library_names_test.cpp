@@ -25,7 +25,10 @@ TEST(LibraryNames, EachEditionOpensItsOwnFile) {
       {game::Edition::EGA, "./w3-enem1.kvd", "./w3-enem1.gxl"},
       // No row: the extension swapped.
       {game::Edition::EGA, "./w5-lscp.kvd", "./w5-lscp.gxl"},
-      {game::Edition::EGA, "w1-lscp.kvd", "w1-lscp.gxl"},
+      {game::Edition::EGA, "w7-lscp1.kvd", "w7-lscp1.gxl"},
+      // Rows of names of their own.
+      {game::Edition::EGA, "w1-lscp.kvd", "./w1-lscp1.gxl"},
+      {game::Edition::EGA, "./w1-enemy.kvd", "./w1-enem1.gxl"},
       {game::Edition::EGA, "./land", "./land.gxl"},
       {game::Edition::EGA, "./a.b/land", "./a.b/land.gxl"},
   };
