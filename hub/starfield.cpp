@@ -17,11 +17,31 @@ constexpr int16_t X_DRIFT_DIVISOR = 35, Y_DRIFT_DIVISOR = 15;
 constexpr int16_t AIM_START_X = 165, AIM_START_Y = 85;
 constexpr int16_t DOT_SCATTER_TOP = 53;  // a scattered dot's y is 53 + 0..65
 
+// The stage table's dot colours are colours of the flight palette (the bridge picture's 256);
+// the 16-colour edition draws each as the nearest of the bridge's 16 colours.
+struct EgaDotColour {
+  int16_t vga_colour;
+  uint8_t ega_entry;
+};
+constexpr EgaDotColour EGA_DOT_COLOURS[] = {
+    {198, 15}, {209, 7},  {19, 15},  {43, 15},  {4, 7},
+    {3, 15},   {255, 15}, {254, 15}, {100, 15}, {50, 7},
+};
+// Any other number (the colour the hyperspace hole picks at random) as the card takes it.
+constexpr uint8_t EGA_ENTRY_BITS = 0x0F;
+
 }  // namespace
 
 // A respawned dot's y is this + 0..66; a dot below the other bound is respawned.
 int16_t dot_respawn_top() { return game::by_edition<int16_t>(53, 52); }
 int16_t dot_respawn_below() { return game::by_edition<int16_t>(116, 115); }
+
+uint8_t ega_dot_colour(int16_t colour) {
+  for (const EgaDotColour& c : EGA_DOT_COLOURS) {
+    if (c.vga_colour == colour) return c.ega_entry;
+  }
+  return static_cast<uint8_t>(colour & EGA_ENTRY_BITS);
+}
 
 namespace {
 
@@ -46,7 +66,7 @@ void plot_dot(int i, int16_t colour) {
   HubState& h = hub();
   const int offset = blit::IMAGE_HEADER_BYTES + h.dot_y[i] * blit::WORK_WIDTH + h.dot_x[i];
   if (game::ega()) {
-    svc::put_pixel(h.work_buffer, static_cast<uint16_t>(offset), static_cast<uint8_t>(colour));
+    svc::put_pixel(h.work_buffer, static_cast<uint16_t>(offset), ega_dot_colour(colour));
     return;
   }
   svc::fill_words(h.work_buffer, static_cast<uint16_t>(offset), static_cast<uint16_t>(colour & 0xFF), 1);

@@ -20,6 +20,10 @@ void move_and_draw_star_dots();
 // whose y is above dot_respawn_below() (116, there 115) is respawned, on both layers.
 int16_t dot_respawn_top();
 int16_t dot_respawn_below();
+// The entry of the bridge's 16 colours a dot of this colour (a colour of the flight palette) is
+// drawn in, in the 16-colour edition: the nearest to it for the stage table's colours, the
+// number's low four bits for any other.
+uint8_t ega_dot_colour(int16_t colour);
 void spawn_passing_star(int slot);
 void steer_up();
 void steer_down();

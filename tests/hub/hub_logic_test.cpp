@@ -17,6 +17,8 @@
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
+#include "format/gxl_library.h"
+#include "format/image_library.h"
 #include "hub/console.h"
 #include "hub/hazards.h"
 #include "hub/hub_main.h"
@@ -409,6 +411,41 @@ TEST_F(HubLogic, DotsArePlottedIntoTheViewPictureByEdition) {
     hub::move_and_draw_star_dots();
     EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 99], 12);
     EXPECT_EQ(h.work_buffer[128 + 59 * 320 + 100], c.right_of_layer_1);
+  }
+}
+
+TEST(HubDotColours, TheSixteenColourDotsAreTheNearestOfTheBridgesSixteenColours) {
+  // The flight palette (6-bit values) and the bridge's 16 colours (8-bit, as the card's 6 bits).
+  const auto opener = [](const std::string& directory) {
+    return imagelib::LibraryOpener([directory](const char* name) {
+      return std::fopen((directory + "/" + name).c_str(), "rb");
+    });
+  };
+  uint8_t flight[768] = {}, bridge[48] = {};
+  ASSERT_EQ(imagelib::library_read_palette(opener(KVD_GAME_DIR), "bridge.kvd",
+                                           hub::BRIDGE_PICTURE, flight),
+            imagelib::KIT_OK);
+  imagelib::GxlLibrary library;
+  ASSERT_EQ(imagelib::open_gxl_library(opener(KVD_GAME_EGA_DIR), "bridge.gxl", library),
+            imagelib::KIT_OK);
+  ASSERT_EQ(imagelib::gxl_read_palette(library, hub::BRIDGE_PICTURE, bridge), imagelib::KIT_OK);
+  imagelib::close_gxl_library(library);
+  const auto distance = [&](int16_t colour, int entry) {
+    int d = 0;
+    for (int k = 0; k < 3; ++k) {
+      const int delta = flight[3 * colour + k] - (bridge[3 * entry + k] >> 2);
+      d += delta * delta;
+    }
+    return d;
+  };
+  for (int16_t stage = 0; stage < hub::HUB_STAGE_COUNT; ++stage) {
+    const hub::HubStageEntry& row = hub::hub_stage_entry(stage);
+    for (int16_t colour : {row.dot_colour_1, row.dot_colour_2}) {
+      int nearest = 0;
+      for (int entry = 1; entry < 16; ++entry)
+        if (distance(colour, entry) < distance(colour, nearest)) nearest = entry;
+      EXPECT_EQ(hub::ega_dot_colour(colour), nearest) << "stage " << stage << ", colour " << colour;
+    }
   }
 }
 
