@@ -310,7 +310,8 @@ int hub_main(int argc, char** argv) {
   svc::set_mode_and_palette(BRIDGE_LIBRARY, BRIDGE_PICTURE, draw::display_type());
   draw::show_picture(BRIDGE_LIBRARY, BRIDGE_PICTURE, 0, 0);
   // The work buffer, starting as the empty view, and the sights (with "sights.msk").
-  h.work_buffer = load_fixed_image(BRIDGE_LIBRARY, "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
+  h.work_buffer =
+      load_fixed_image(BRIDGE_LIBRARY, "blankv.pcx", blit::WORK_WIDTH, blit::WORK_HEIGHT);
   h.sights = load_fixed_image(BRIDGE_LIBRARY, "sights.pcx", SIGHTS_WIDTH, SIGHTS_HEIGHT, true);
   // The three gauges at their starting values.
   draw_fuel_gauge();

@@ -99,7 +99,8 @@ TEST(HubEgaProgramTest, TheBridgeInSixteenColoursAndTheSightsThroughTheirMask) {
   EXPECT_GE(in_flight_palette, SNAPS / 4);
   // Stars and hazards pass behind the sights and show through the mask's open part.
   EXPECT_GT(through, 0);
-  for (int n : {0, 1}) oru.keep_capture(snap_name(n), std::string(KVD_TEST_BIN_DIR) + "/captures-ega");
+  for (int n : {0, 1})
+    oru.keep_capture(snap_name(n), std::string(KVD_TEST_BIN_DIR) + "/captures-ega");
   EXPECT_EQ(oru.record_of().stage_code, CODE);  // Esc: the code is kept
 }
 

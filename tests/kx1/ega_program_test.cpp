@@ -33,7 +33,8 @@ std::set<uint32_t> colours_of(const Image& image) {
 TEST(IntroEgaProgramTest, TheSlidesThenTheBoxWithTheNoticeStandingAtOnce) {
   testkit::ProgramRun run("kx1.ega");
   std::string keys;
-  for (int i = 1; i <= 40; ++i) keys += std::to_string(i / 10.0) + " snap s" + std::to_string(i) + "\n";
+  for (int i = 1; i <= 40; ++i)
+    keys += std::to_string(i / 10.0) + " snap s" + std::to_string(i) + "\n";
   const testkit::RunResult r = run.run(keys, {"1"});
   EXPECT_EQ(r.exit_status, 0) << r.output;
 
@@ -45,7 +46,8 @@ TEST(IntroEgaProgramTest, TheSlidesThenTheBoxWithTheNoticeStandingAtOnce) {
   int slides = 0;
   for (int i = 1; i <= 40; ++i) {
     Image s;
-    if (!testkit::read_png(run.capture_path("s" + std::to_string(i)), s) || s.width != 320) continue;
+    if (!testkit::read_png(run.capture_path("s" + std::to_string(i)), s) || s.width != 320)
+      continue;
     if (differing(s, title, 0, 0, 0, 0, 319, 70) != 0) continue;
     // Where is the logo? Its rows 75..100, at the x where its opaque pixels all show.
     const uint32_t open = *std::max_element(mask.pixels.begin(), mask.pixels.end());
