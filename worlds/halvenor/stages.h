@@ -112,11 +112,8 @@ inline constexpr engine::StageTable LANDSCAPE{
     .screen = engine::StageScreen::IN_BORDER_OWN_PALETTE,
 };
 // The same stage in the 16-colour edition, with its own sets.
-inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
-  engine::StageTable stage = LANDSCAPE;
-  stage.sets = LANDSCAPE_SETS_EGA;
-  return stage;
-}();
+inline constexpr engine::StageTable LANDSCAPE_EGA =
+    engine::with_sets(LANDSCAPE, LANDSCAPE_SETS_EGA);
 
 // The landscape of the program's edition.
 inline const engine::StageTable& landscape() {

@@ -82,7 +82,9 @@ inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
   stage.ground_line = 0;
   return stage;
 }();
-inline const engine::StageTable& landscape() { return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA); }
+inline const engine::StageTable& landscape() {
+  return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA);
+}
 
 // The boss waits in slot 1, alive, facing left; the rest is set when it comes to life.
 inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {
