@@ -108,6 +108,9 @@ SetSource scenery_source(const StageConfig& c) {
   return {c.landscape_library, c.scenery_prefix, c.scenery_images};
 }
 SetSource object_source(const StageConfig& c) {
+  if (game::ega() && c.ega_object_twins != nullptr) {
+    return {c.object_library, c.object_prefix, c.object_frames};
+  }
   if (game::ega()) {
     return {c.object_library, c.object_prefix, static_cast<int16_t>(2 * c.object_frames), true,
             true};
@@ -179,6 +182,15 @@ void load_stage_images() {
   load_set(slots(l.scenery_set), scenery_source(c));
   svc::flush_keyboard();
   load_set(slots(l.object_set), object_source(c));
+  if (game::ega()) {
+    for (int k = 0; c.ega_object_twins != nullptr && k < c.ega_object_twin_count; ++k) {
+      const TwinPair& t = c.ega_object_twins[k];
+      if (t.image < 1 || t.image > MAX_OBJECT_IMAGES || t.twin < 1 || t.twin > MAX_OBJECT_IMAGES) {
+        continue;
+      }
+      draw::set_twin(l.object_set.image[t.image], l.object_set.image[t.twin]);
+    }
+  }
   svc::flush_keyboard();
   load_set(slots(l.background_set), background_source(c));
   svc::flush_keyboard();

@@ -209,6 +209,12 @@ struct RoomGrid {
 };
 
 // What a stage runner sets before a stage (texts are the program's constant strings).
+// An image of the 16-colour object set and the image drawn for it facing left.
+struct TwinPair {
+  int16_t image;
+  int16_t twin;
+};
+
 struct StageConfig {
   const char* landscape_library;
   const char* background_image;
@@ -222,6 +228,10 @@ struct StageConfig {
   const char* object_prefix;
   int16_t object_frames;
   int16_t object_count;
+  // The 16-colour object set's left-facing images when it is not its frames followed by their
+  // mirrored copies: these pairs, out of object_frames images (null: the copies).
+  const TwinPair* ega_object_twins;
+  int16_t ega_object_twin_count;
   const char* door_library;
   const char* door_prefix;
   int16_t door_images;

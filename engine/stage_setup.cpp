@@ -85,6 +85,8 @@ void set_stage_sets(const StageSets& s) {
   c.object_prefix = s.object_prefix;
   c.object_frames = s.object_frames;
   c.object_count = s.object_count;
+  c.ega_object_twins = s.ega_object_twins;
+  c.ega_object_twin_count = s.ega_object_twin_count;
   c.door_library = s.door_library;
   c.door_prefix = s.door_prefix;
   c.door_images = s.door_images;

@@ -32,6 +32,8 @@ struct StageSets {
   const char* object_prefix = "";
   int16_t object_frames = 0;
   int16_t object_count = 0;
+  const TwinPair* ega_object_twins = nullptr;  // see StageConfig
+  int16_t ega_object_twin_count = 0;
   const char* door_library = "";
   const char* door_prefix = "";
   int16_t door_images = 0;

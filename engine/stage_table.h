@@ -148,6 +148,19 @@ struct StageTable {
 // then the stage's own `then`. No screen, no images: what a stage's frames need to run.
 void configure_stage(const StageTable& stage);
 
+// The table with other sets (a stage of the 16-colour edition, whose libraries hold other sets).
+constexpr StageTable with_sets(StageTable stage, const StageSets& sets) {
+  stage.sets = sets;
+  return stage;
+}
+// The sets without background pieces.
+constexpr StageSets without_background_objects(StageSets sets) {
+  sets.background_prefix = "";
+  sets.background_images = 0;
+  sets.background_count = 0;
+  return sets;
+}
+
 // configure_stage, then the stage's screen as the table says (the display mode and palette,
 // the border or the whole picture, the work and background buffers loaded), and the stage's
 // result back to "running": everything before its images are loaded and the hero beams in.

@@ -211,6 +211,31 @@ TEST_F(LumvaneObjectsTest, TheLandscapesBackdropPiecesEnterOnRows5To194AsThePlai
   EXPECT_EQ(l.background_objects[1].active, 0);
 }
 
+TEST_F(LumvaneObjectsTest, TheLandscapesBackgroundIsTheGroundLinesBandOnlyWhereStripsCoverTheRest) {
+  // A background piece that drew over rows the band leaves out must be drawn over again: in
+  // the 16-colour edition the whole window is background every frame.
+  struct Case {
+    game::Edition edition;
+    int16_t ground_line;
+    bool whole_window;
+  };
+  for (const Case& c : {Case{game::Edition::VGA, 1, false}, Case{game::Edition::EGA, 0, true}}) {
+    testkit::EditionScope scope(c.edition);
+    engine::configure_stage(lumvane::landscape());
+    engine::LevelState& l = level();
+    EXPECT_EQ(l.config.ground_line, c.ground_line);
+    l.background_objects[1].y = 60;  // the near strip's row in the 256-colour edition
+    blit::BackgroundPiece pieces[blit::MAX_BACKGROUND_PIECES];
+    const int count = blit::background_pieces(engine::ground_line_inputs(), pieces);
+    int16_t top = 999, bottom = -999;
+    for (int k = 0; k < count; ++k) {
+      top = std::min(top, pieces[k].destination_y);
+      bottom = std::max(bottom, pieces[k].bottom);
+    }
+    EXPECT_EQ(top == l.viewport.top && bottom == l.viewport.bottom, c.whole_window);
+  }
+}
+
 TEST_F(LumvaneObjectsTest, ADamagedDifficultyWordKeepsTheGoalReachableAndTheBossAlive) {
   struct Case {
     int16_t difficulty;

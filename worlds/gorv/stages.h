@@ -63,13 +63,8 @@ inline constexpr engine::StageSets LANDSCAPE_SETS{.landscape_library = "./w7-lsc
                                                   .door_prefix = engine::DOOR_PREFIX,
                                                   .door_images = engine::DOOR_IMAGES,
                                                   .door_count = 1};
-inline constexpr engine::StageSets LANDSCAPE_SETS_EGA = [] {
-  engine::StageSets sets = LANDSCAPE_SETS;
-  sets.background_prefix = "";
-  sets.background_images = 0;
-  sets.background_count = 0;
-  return sets;
-}();
+inline constexpr engine::StageSets LANDSCAPE_SETS_EGA =
+    engine::without_background_objects(LANDSCAPE_SETS);
 
 // The stage starts near the left end of a row of 41 rooms. The floor is left as it is: the
 // plain drawing never sinks the hero.
@@ -128,16 +123,9 @@ inline constexpr engine::StageTable BOSS_STAGE{
 };
 
 // The two stages in the 16-colour edition, with their own sets.
-inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
-  engine::StageTable stage = LANDSCAPE;
-  stage.sets = LANDSCAPE_SETS_EGA;
-  return stage;
-}();
-inline constexpr engine::StageTable BOSS_STAGE_EGA = [] {
-  engine::StageTable stage = BOSS_STAGE;
-  stage.sets = BOSS_SETS_EGA;
-  return stage;
-}();
+inline constexpr engine::StageTable LANDSCAPE_EGA =
+    engine::with_sets(LANDSCAPE, LANDSCAPE_SETS_EGA);
+inline constexpr engine::StageTable BOSS_STAGE_EGA = engine::with_sets(BOSS_STAGE, BOSS_SETS_EGA);
 
 // The stages of the program's edition.
 inline const engine::StageTable& landscape() {

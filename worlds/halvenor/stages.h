@@ -73,6 +73,9 @@ inline constexpr engine::StageSets LANDSCAPE_SETS{
     .door_prefix = engine::DOOR_PREFIX,
     .door_images = engine::DOOR_IMAGES,
     .door_count = 2};
+// The guard (image 5) is the one creature of world 1 that turns: image 6 is it facing the other
+// way; the fliers are stored as they are seen.
+inline constexpr engine::TwinPair GUARD_TWIN[] = {{5, 6}};
 inline constexpr engine::StageSets LANDSCAPE_SETS_EGA{
     .landscape_library = LANDSCAPE_LIBRARY,
     .background_image = BACKGROUND,
@@ -83,6 +86,8 @@ inline constexpr engine::StageSets LANDSCAPE_SETS_EGA{
     .object_prefix = "1enem",
     .object_frames = 6,
     .object_count = 2,
+    .ega_object_twins = GUARD_TWIN,
+    .ega_object_twin_count = 1,
     .door_library = engine::MISC_LIBRARY,
     .door_prefix = engine::DOOR_PREFIX,
     .door_images = 1,
@@ -107,11 +112,8 @@ inline constexpr engine::StageTable LANDSCAPE{
     .screen = engine::StageScreen::IN_BORDER_OWN_PALETTE,
 };
 // The same stage in the 16-colour edition, with its own sets.
-inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
-  engine::StageTable stage = LANDSCAPE;
-  stage.sets = LANDSCAPE_SETS_EGA;
-  return stage;
-}();
+inline constexpr engine::StageTable LANDSCAPE_EGA =
+    engine::with_sets(LANDSCAPE, LANDSCAPE_SETS_EGA);
 
 // The landscape of the program's edition.
 inline const engine::StageTable& landscape() {

@@ -8,7 +8,7 @@
 #include "engine/world_operations.h"
 
 void engine::run_world_stages() {
-  engine::set_up_stage(lumvane::LANDSCAPE);
+  engine::set_up_stage(lumvane::landscape());
   if (engine::run_stage() != 1) return;  // left with Esc: the program ends
   engine::set_up_stage(lumvane::BOSS_STAGE);
   engine::run_stage();

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "common/blitter.h"
+#include "common/edition.h"
 #include "engine/level_state.h"
 #include "engine/stage_table.h"
 #include "worlds/lumvane/objects.h"
@@ -71,6 +72,19 @@ inline constexpr engine::StageTable LANDSCAPE{
     .objects = LANDSCAPE_OBJECTS,
     .bomb_cleared = true,
 };
+
+// The same stage in the 16-colour edition. The ground line draws only the band of the
+// background the strips leave uncovered; there the three pictures come and go at any height
+// instead, so the whole window's background is drawn every frame (with the band alone, every
+// picture that passed the rows left out would stay there as a trail).
+inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
+  engine::StageTable stage = LANDSCAPE;
+  stage.ground_line = 0;
+  return stage;
+}();
+inline const engine::StageTable& landscape() {
+  return *game::by_edition(&LANDSCAPE, &LANDSCAPE_EGA);
+}
 
 // The boss waits in slot 1, alive, facing left; the rest is set when it comes to life.
 inline constexpr engine::ObjectRow BOSS_OBJECTS[] = {

@@ -54,11 +54,7 @@ inline constexpr engine::StageTable CAVE{
     .screen = engine::StageScreen::WHOLE_PICTURE,
 };
 // The same cave in the 16-colour edition, with its own sets.
-inline constexpr engine::StageTable CAVE_EGA = [] {
-  engine::StageTable stage = CAVE;
-  stage.sets = CAVE_SETS_EGA;
-  return stage;
-}();
+inline constexpr engine::StageTable CAVE_EGA = engine::with_sets(CAVE, CAVE_SETS_EGA);
 
 // The cave of the program's edition.
 inline const engine::StageTable& cave() { return *game::by_edition(&CAVE, &CAVE_EGA); }

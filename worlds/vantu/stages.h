@@ -61,13 +61,8 @@ inline constexpr engine::StageSets LANDSCAPE_SETS{.landscape_library = "./w7-lsc
                                                   .door_prefix = engine::DOOR_PREFIX,
                                                   .door_images = engine::DOOR_IMAGES,
                                                   .door_count = 1};
-inline constexpr engine::StageSets LANDSCAPE_SETS_EGA = [] {
-  engine::StageSets sets = LANDSCAPE_SETS;
-  sets.background_prefix = "";
-  sets.background_images = 0;
-  sets.background_count = 0;
-  return sets;
-}();
+inline constexpr engine::StageSets LANDSCAPE_SETS_EGA =
+    engine::without_background_objects(LANDSCAPE_SETS);
 
 // The stage starts near the right end of a row of 41 rooms; the floor never sinks the hero.
 inline constexpr engine::StageTable LANDSCAPE{
@@ -110,11 +105,8 @@ inline constexpr engine::StageTable BOSS_STAGE{
 };
 
 // The landscape in the 16-colour edition, with its own sets.
-inline constexpr engine::StageTable LANDSCAPE_EGA = [] {
-  engine::StageTable stage = LANDSCAPE;
-  stage.sets = LANDSCAPE_SETS_EGA;
-  return stage;
-}();
+inline constexpr engine::StageTable LANDSCAPE_EGA =
+    engine::with_sets(LANDSCAPE, LANDSCAPE_SETS_EGA);
 
 // The landscape of the program's edition.
 inline const engine::StageTable& landscape() {
