@@ -149,6 +149,15 @@ Place best_masked_place(const Image& screen, const Image& picture, const Image& 
 }
 
 uint32_t palette_rgb(const std::string& library, const std::string& image, uint8_t colour) {
+  if (is_gxl(library)) {
+    imagelib::Picture picture;
+    if (!read_gxl_picture(library, image, picture) || colour > 15) {
+      ADD_FAILURE() << "no colour " << int{colour} << " of " << image;
+      return 0;
+    }
+    auto shown = [&picture](int k) { return uint32_t{pc::dac_to_8bit(picture.palette[k] >> 2)}; };
+    return (shown(3 * colour) << 16) | (shown(3 * colour + 1) << 8) | shown(3 * colour + 2);
+  }
   uint8_t palette[imagelib::PALETTE_BYTES] = {};
   imagelib::library_read_palette(game_opener(), library.c_str(), image.c_str(), palette);
   return (uint32_t{pc::dac_to_8bit(palette[3 * colour])} << 16) |

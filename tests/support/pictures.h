@@ -36,7 +36,7 @@ struct Place {
 Place best_masked_place(const Image& screen, const Image& picture, const Image& mask,
                         const Rect& corners, const Rect& visible = {});
 
-// The RGB the screen shows for a colour of the picture's palette.
+// The RGB the screen shows for a colour of the picture's palette (of 16 for a ".gxl" one).
 uint32_t palette_rgb(const std::string& library, const std::string& image, uint8_t colour);
 
 }  // namespace testkit
