@@ -28,7 +28,8 @@ double background_piece_seen(const testkit::Image& screen) {
 TEST(GorvEgaProgramTest, TheLandscapeInSixteenColoursWithoutBackgroundPieces) {
   EgaRun run("gorv.ega", game::STAGE_WORLD7_PART3);
   std::string keys;
-  for (int i = 0; i < 6; ++i) keys += std::to_string(2.5 + 0.5 * i) + " snap land" + std::to_string(i) + "\n";
+  for (int i = 0; i < 6; ++i)
+    keys += std::to_string(2.5 + 0.5 * i) + " snap land" + std::to_string(i) + "\n";
   EXPECT_EQ(run.run(keys + "5.5 Esc\n" + safety(150)).exit_status, 0);
   for (int i = 0; i < 6; ++i) {
     SCOPED_TRACE(i);
@@ -48,7 +49,8 @@ TEST(GorvEgaProgramTest, TheHallsPictureGivesWayToTheCleanOnesAfterTheRobotAndIn
   r.has_screen_clear = r.screen_clear_charge = 1;
   run.write_record(r);
   std::string keys = KILL_THE_ROBOT + "6 snap hall\n";
-  for (int i = 0; i < 24; ++i) keys += std::to_string(8 + 0.5 * i) + " snap s" + std::to_string(i) + "\n";
+  for (int i = 0; i < 24; ++i)
+    keys += std::to_string(8 + 0.5 * i) + " snap s" + std::to_string(i) + "\n";
   EXPECT_EQ(run.run(keys + safety(150)).exit_status, 0);
   const testkit::Image hall = testkit::render_picture("w7-boss3.gxl", "w7-bk3e.pcx");
   const testkit::Image clean1 = testkit::render_picture("w7-boss3.gxl", "clnbkg1.pcx");

@@ -57,13 +57,16 @@ std::string snap_name(char prefix, int n) {
 std::string walk_to_door_1() {
   std::string keys;
   char line[64];
-  for (double t = 3.0; t < 43; t += 0.035) std::snprintf(line, sizeof line, "%.3f Right\n", t), keys += line;
-  for (int i = 0; i < 12; ++i) std::snprintf(line, sizeof line, "%.2f Left\n", 43.5 + 0.1 * i), keys += line;
+  for (double t = 3.0; t < 43; t += 0.035)
+    std::snprintf(line, sizeof line, "%.3f Right\n", t), keys += line;
+  for (int i = 0; i < 12; ++i)
+    std::snprintf(line, sizeof line, "%.2f Left\n", 43.5 + 0.1 * i), keys += line;
   for (int i = 0; i < 20; ++i) {
     std::snprintf(line, sizeof line, "%.2f snap %s\n", 43.0 + 0.1 * i, snap_name('w', i).c_str());
     keys += line;
   }
-  for (int i = 0; i < 4; ++i) std::snprintf(line, sizeof line, "%.2f Up\n", 45 + 0.4 * i), keys += line;
+  for (int i = 0; i < 4; ++i)
+    std::snprintf(line, sizeof line, "%.2f Up\n", 45 + 0.4 * i), keys += line;
   for (int i = 0; i < 30; ++i) {
     std::snprintf(line, sizeof line, "%.2f snap %s\n", 45.0 + 0.1 * i, snap_name('u', i).c_str());
     keys += line;

@@ -25,8 +25,9 @@ TEST(KethmorEgaProgramTest, TheLandscapeAndTheSnakesStageInSixteenColours) {
   }
   const testkit::Image boss = run.capture("boss");
   EXPECT_LE(colour_count(boss), 16u);
-  EXPECT_GT(testkit::rows_matching(boss, testkit::render_picture("w8-boss1.gxl", "w8-bk3.pcx"), 20, 33),
-            SAME);
+  EXPECT_GT(
+      testkit::rows_matching(boss, testkit::render_picture("w8-boss1.gxl", "w8-bk3.pcx"), 20, 33),
+      SAME);
   EXPECT_EQ(run.record_of().stage_code, game::STAGE_WORLD8);
   for (const char* snap : {"land", "walked", "boss"}) run.keep(snap);
 }

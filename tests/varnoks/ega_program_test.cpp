@@ -11,7 +11,8 @@ using namespace ega_test;
 
 TEST(VarnoksEgaProgramTest, TheLandscapeInSixteenColoursAndEscKeepsTheRecord) {
   EgaRun run("varnoks.ega", game::STAGE_WORLD7_PART1);
-  const testkit::RunResult r = run.run("3 snap land\n5 snap land2\n7 snap land3\n8 Esc\n" + safety(150));
+  const testkit::RunResult r =
+      run.run("3 snap land\n5 snap land2\n7 snap land3\n8 Esc\n" + safety(150));
   EXPECT_EQ(r.exit_status, 0);
   for (const char* snap : {"land", "land2", "land3"}) {
     SCOPED_TRACE(snap);

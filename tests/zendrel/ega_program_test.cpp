@@ -24,7 +24,8 @@ int energy_bar(const testkit::Image& screen) {
 TEST(ZendrelEgaProgramTest, TheSwampLeadsStraightToTheWitchsRoomWhoseFloorDoesNotDrain) {
   EgaRun run("zendrel.ega", game::STAGE_WORLD6);
   std::string keys = "2.8 snap swamp\n3 Alt+199\n";
-  for (int i = 0; i < 10; ++i) keys += std::to_string(3.5 + 0.5 * i) + " snap s" + std::to_string(i) + "\n";
+  for (int i = 0; i < 10; ++i)
+    keys += std::to_string(3.5 + 0.5 * i) + " snap s" + std::to_string(i) + "\n";
   const testkit::RunResult r = run.run(keys + "14 snap stood\n14.5 Esc\n" + safety(60));
   EXPECT_EQ(r.exit_status, 0);
 
@@ -46,7 +47,8 @@ TEST(ZendrelEgaProgramTest, TheSwampLeadsStraightToTheWitchsRoomWhoseFloorDoesNo
   }
   EXPECT_TRUE(in_room) << "the witch's room never came";
   std::string programs;
-  for (uint8_t b : testkit::read_file(run.capture_file("programs.txt"))) programs += static_cast<char>(b);
+  for (uint8_t b : testkit::read_file(run.capture_file("programs.txt")))
+    programs += static_cast<char>(b);
   EXPECT_EQ(programs.find("start", programs.find("start zendrel.ega") + 1), std::string::npos)
       << programs;  // one program, the level's own
 
