@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -116,7 +117,47 @@ double rows_matching(const Image& screen, const Image& picture, int first, int l
   return all ? static_cast<double>(same) / all : 0;
 }
 
+double masked_share_at(const Image& screen, const Image& picture, const Image& mask, int x, int y,
+                       const Rect& visible) {
+  if (mask.width != picture.width || mask.height != picture.height || mask.pixels.empty()) return 0;
+  const uint32_t clear = *std::max_element(mask.pixels.begin(), mask.pixels.end());
+  const int left = std::max({visible.left, 0, x}), top = std::max({visible.top, 0, y});
+  const int right = std::min({visible.right, screen.width - 1, x + picture.width - 1});
+  const int bottom = std::min({visible.bottom, screen.height - 1, y + picture.height - 1});
+  int kept = 0, same = 0;
+  for (int sy = top; sy <= bottom; ++sy) {
+    for (int sx = left; sx <= right; ++sx) {
+      const int i = (sy - y) * picture.width + sx - x;
+      if (mask.pixels[i] == clear) continue;
+      ++kept;
+      same += screen.pixels[sy * screen.width + sx] == picture.pixels[i];
+    }
+  }
+  return kept ? static_cast<double>(same) / kept : 0;
+}
+
+Place best_masked_place(const Image& screen, const Image& picture, const Image& mask,
+                        const Rect& corners, const Rect& visible) {
+  Place best;
+  for (int y = corners.top; y <= corners.bottom; ++y) {
+    for (int x = corners.left; x <= corners.right; ++x) {
+      const double share = masked_share_at(screen, picture, mask, x, y, visible);
+      if (share > best.share) best = {x, y, share};
+    }
+  }
+  return best;
+}
+
 uint32_t palette_rgb(const std::string& library, const std::string& image, uint8_t colour) {
+  if (is_gxl(library)) {
+    imagelib::Picture picture;
+    if (!read_gxl_picture(library, image, picture) || colour > 15) {
+      ADD_FAILURE() << "no colour " << int{colour} << " of " << image;
+      return 0;
+    }
+    auto shown = [&picture](int k) { return uint32_t{pc::dac_to_8bit(picture.palette[k] >> 2)}; };
+    return (shown(3 * colour) << 16) | (shown(3 * colour + 1) << 8) | shown(3 * colour + 2);
+  }
   uint8_t palette[imagelib::PALETTE_BYTES] = {};
   imagelib::library_read_palette(game_opener(), library.c_str(), image.c_str(), palette);
   return (uint32_t{pc::dac_to_8bit(palette[3 * colour])} << 16) |
