@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "format/gxl_library.h"
@@ -13,14 +14,39 @@
 
 namespace kit4 {
 
+namespace {
+
+// A loaded picture's block holds it as the card's planes do, one bit a pixel in each plane (four
+// for a picture, one for its mask), so that it costs conventional memory what it costs on the
+// card; the kit reads and writes its pixels in a copy of one byte a pixel, in the layout of a
+// new buffer, kept here beside the block until the picture is freed.
+std::unordered_map<const uint8_t*, std::vector<uint8_t>>& unpacked() {
+  static std::unordered_map<const uint8_t*, std::vector<uint8_t>> copies;
+  return copies;
+}
+
+}  // namespace
+
 namespace detail {
 
 bool view_buffer(const uint8_t* buffer, BufferView& out) {
   if (buffer == nullptr) return false;
-  const uint32_t size = dos::far_block_size(buffer);
-  if (size < static_cast<uint32_t>(imagelib::IMAGE_HEADER_SIZE)) return false;
+  const uint32_t block_size = dos::far_block_size(buffer);
+  if (block_size < static_cast<uint32_t>(imagelib::IMAGE_HEADER_SIZE)) return false;
   BufferView view;
   view.base = dos::far_block_containing(buffer);
+  uint32_t size = block_size;
+  auto copy = unpacked().find(view.base);
+  // A block freed without the kit and given out again is a copy's no more.
+  if (copy != unpacked().end() && view.base[imagelib::PCX_OFFSET_BITS_PER_PIXEL] != 1) {
+    unpacked().erase(copy);
+    copy = unpacked().end();
+  }
+  if (copy != unpacked().end()) {
+    view.base = copy->second.data();
+    size = static_cast<uint32_t>(copy->second.size());
+    buffer = view.base;
+  }
   view.size = size;
   view.stride = imagelib::pcx_bytes_per_line(buffer);
   const int rows_in_block =
@@ -74,19 +100,47 @@ uint8_t* allocate_buffer(int width, int height) {
   return block;
 }
 
-// A decoded picture into a fresh buffer, or nullptr when the arena has no room.
-uint8_t* buffer_of(const detail::DecodedPicture& picture) {
-  uint8_t* block = allocate_buffer(picture.width, picture.height);
+constexpr int PICTURE_PLANES = 4;
+constexpr int MASK_PLANES = 1;  // a mask's colours are 15 and 0: one plane says which
+constexpr uint8_t LEFTMOST_BIT = 0x80;
+
+// A decoded picture into a fresh block of `planes` planes, with its copy of one byte a pixel;
+// nullptr when the arena has no room.
+uint8_t* buffer_of(const detail::DecodedPicture& picture, int planes) {
+  const int plane_bytes = even_stride((picture.width + 7) / 8);
+  const uint32_t bytes = imagelib::IMAGE_HEADER_SIZE +
+                         static_cast<uint32_t>(plane_bytes) * planes * picture.height;
+  uint8_t* block = dos::far_alloc(bytes);
   if (block == nullptr) return nullptr;
+  std::memset(block, 0, bytes);
   std::memcpy(block, picture.header, imagelib::IMAGE_HEADER_SIZE);
-  describe_buffer(block, picture.width);
+  block[imagelib::PCX_OFFSET_BITS_PER_PIXEL] = 1;
+  block[imagelib::PCX_OFFSET_PLANES] = static_cast<uint8_t>(planes);
+  imagelib::write_le16(block + imagelib::PCX_OFFSET_BYTES_PER_LINE,
+                       static_cast<uint16_t>(plane_bytes));
   const int stride = even_stride(picture.width);
+  std::vector<uint8_t> copy(imagelib::IMAGE_HEADER_SIZE + static_cast<size_t>(stride) * picture.height);
+  std::memcpy(copy.data(), picture.header, imagelib::IMAGE_HEADER_SIZE);
+  describe_buffer(copy.data(), picture.width);
   for (int y = 0; y < picture.height; ++y) {
-    std::memcpy(block + imagelib::IMAGE_HEADER_SIZE + static_cast<size_t>(y) * stride,
-                picture.pixels.data() + static_cast<size_t>(y) * picture.width,
+    const uint8_t* row = picture.pixels.data() + static_cast<size_t>(y) * picture.width;
+    std::memcpy(copy.data() + imagelib::IMAGE_HEADER_SIZE + static_cast<size_t>(y) * stride, row,
                 static_cast<size_t>(picture.width));
+    for (int plane = 0; plane < planes; ++plane) {
+      uint8_t* line = block + imagelib::IMAGE_HEADER_SIZE +
+                      (static_cast<size_t>(y) * planes + plane) * plane_bytes;
+      for (int x = 0; x < picture.width; ++x) {
+        if ((row[x] >> plane) & 1) line[x / 8] |= static_cast<uint8_t>(LEFTMOST_BIT >> (x % 8));
+      }
+    }
   }
+  unpacked()[block] = std::move(copy);
   return block;
+}
+
+void free_block(uint8_t* block) {
+  unpacked().erase(block);
+  dos::far_free(block);
 }
 
 bool is_block(const uint8_t* buffer) {
@@ -120,7 +174,7 @@ int16_t create_buffer(int16_t width, int16_t height, uint8_t*& out) {
 
 int16_t free_buffer(uint8_t* buffer) {
   if (!is_block(buffer)) return KIT_BAD_ARGUMENT;
-  dos::far_free(buffer);
+  free_block(buffer);
   return imagelib::KIT_OK;
 }
 
@@ -128,7 +182,7 @@ int16_t load_image(const Library& library, const char* image, uint8_t*& buffer) 
   detail::DecodedPicture picture;
   const int16_t result = detail::decode_picture(library, image, picture);
   if (result != imagelib::KIT_OK) return result;
-  uint8_t* block = buffer_of(picture);
+  uint8_t* block = buffer_of(picture, PICTURE_PLANES);
   if (block == nullptr) {
     return detail::said_result(KIT_NO_MEMORY, library.name.c_str(), image, "rows");
   }
@@ -145,13 +199,13 @@ int16_t load_image(const Library& library, const char* image, uint8_t*& buffer, 
   result = detail::decode_picture(library, mask_image.c_str(), mask_picture);
   if (result != imagelib::KIT_OK) return result;
 
-  uint8_t* block = buffer_of(picture);
+  uint8_t* block = buffer_of(picture, PICTURE_PLANES);
   if (block == nullptr) {
     return detail::said_result(KIT_NO_MEMORY, library.name.c_str(), image, "rows");
   }
-  uint8_t* mask_block = buffer_of(mask_picture);
+  uint8_t* mask_block = buffer_of(mask_picture, MASK_PLANES);
   if (mask_block == nullptr) {
-    dos::far_free(block);
+    free_block(block);
     return detail::said_result(KIT_NO_MEMORY, library.name.c_str(), mask_image.c_str(), "rows");
   }
   buffer = block;
@@ -163,8 +217,8 @@ int16_t free_image(uint8_t* buffer, uint8_t* mask) {
   if (!is_block(buffer) || (mask != nullptr && (mask == buffer || !is_block(mask)))) {
     return KIT_BAD_ARGUMENT;
   }
-  dos::far_free(buffer);
-  if (mask != nullptr) dos::far_free(mask);
+  free_block(buffer);
+  if (mask != nullptr) free_block(mask);
   return imagelib::KIT_OK;
 }
 
