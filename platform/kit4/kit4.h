@@ -12,12 +12,13 @@
 // pictures and closed; a library name is a DOS name in the current directory. Pictures are
 // found by name as the format finds them (upper-cased, the first of two entries of one name).
 //
-// Image buffers have the layout of the 256-colour kit's (platform/kit/kit.h): one far block from
+// New buffers have the layout of the 256-colour kit's (platform/kit/kit.h): one far block from
 // the arena of (width / 8 + 2) * 8 * height + 128 bytes; bytes 0..127 a PCX header that says the
 // buffer's width and height, one byte a pixel and bytes per line = the width rounded up to
-// even; pixel (x, y) at byte 128 + y * stride + x, a colour 0..15. A loaded picture's header is
-// its own (its palette at bytes 16..63 included) with the depth, planes and bytes per line of
-// the buffer; a new buffer's header says only its size, its pixels 0.
+// even; pixel (x, y) at byte 128 + y * stride + x, a colour 0..15; its header says only its
+// size, its pixels 0. A loaded picture costs what it costs on the card: its block is its own
+// header (its palette at bytes 16..63 included) and its rows as the card's planes hold them, one
+// bit a pixel, four planes (a mask one); the kit reads it in the one-byte layout (pixels_of).
 //
 // Screen writes go through the card's registers (ports 3C4h/3C5h, 3CEh/3CFh): each plane in
 // turn through the map mask, in write mode 0, the edge bytes of a rectangle through the bit
@@ -98,6 +99,13 @@ int16_t load_image(const Library& library, const char* image, uint8_t*& buffer, 
 // Frees a loaded picture and its mask (nullptr when it has none); nothing is freed unless both
 // are image buffers.
 int16_t free_image(uint8_t* buffer, uint8_t* mask = nullptr);
+
+// A buffer's or a loaded picture's pixels as the kit reads and writes them: a header in the
+// layout of a new buffer (the width, the height, the even stride), then pixel (x, y) at byte
+// 128 + y * stride + x. A new buffer is its own; a loaded picture's block holds the picture as
+// the card's planes do (one bit a pixel in four planes, a mask in one) and these are a copy of
+// it the kit keeps beside it. nullptr for a pointer that is no buffer.
+uint8_t* pixels_of(const uint8_t* buffer);
 
 // A new buffer of the size, pixels 0.
 int16_t create_buffer(int16_t width, int16_t height, uint8_t*& out);

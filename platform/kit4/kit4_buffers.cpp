@@ -163,6 +163,11 @@ uint8_t combine(Rop rop, uint8_t destination, uint8_t source) {
 
 }  // namespace
 
+uint8_t* pixels_of(const uint8_t* buffer) {
+  detail::BufferView view;
+  return detail::view_buffer(buffer, view) ? view.base : nullptr;
+}
+
 int16_t create_buffer(int16_t width, int16_t height, uint8_t*& out) {
   if (width <= 0 || height <= 0) return KIT_BAD_ARGUMENT;
   uint8_t* block = allocate_buffer(width, height);

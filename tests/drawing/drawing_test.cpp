@@ -54,8 +54,12 @@ imagelib::Picture mirrored(const imagelib::Picture& p) {
   return out;
 }
 
+// A pixel as the kits read it (a loaded 16-colour picture's in the kit's copy of one byte a
+// pixel).
 uint8_t& at(uint8_t* buffer, int x, int y) {
-  return buffer[128 + y * imagelib::pcx_bytes_per_line(buffer) + x];
+  uint8_t* pixels = kit4::pixels_of(buffer);
+  if (pixels == nullptr) pixels = buffer;
+  return pixels[128 + y * imagelib::pcx_bytes_per_line(pixels) + x];
 }
 
 // The colour of screen pixel (x, y) in mode 0Dh.

@@ -95,7 +95,7 @@ TEST_F(Kit4Buffer, FreeingSomethingThatIsNoBufferIsRefusedAndFreesNothing) {
   EXPECT_EQ(kit4::free_image(a, b), 0);
 }
 
-TEST_F(Kit4Buffer, ALoadedPictureHasItsHeaderOnePixelAByteAndItsMaskBeside) {
+TEST_F(Kit4Buffer, ALoadedPictureHoldsItsPlanesAndIsReadOnePixelAByteItsMaskBeside) {
   const auto keyed = picture16(17, 7, [](int x, int y) {
     return (x == 1 && y == 0) || (x + y) % 5 == 0 ? 6 : (x * 3 + y) % 16;
   });
@@ -123,16 +123,30 @@ TEST_F(Kit4Buffer, ALoadedPictureHasItsHeaderOnePixelAByteAndItsMaskBeside) {
     for (uint8_t* b : {buffer, mask}) {
       if (b == nullptr) continue;
       const imagelib::Picture& want = b == buffer ? sprite.image : sprite.mask;
-      EXPECT_EQ(dos::far_block_size(b), kit_buffer_bytes(17, 7));
-      // The picture's own header (palette included), with the buffer's depth and stride.
+      // The block: the picture's own header (palette included) and its rows as the card's
+      // planes hold them, 4 bytes a plane's line; a mask (15 or 0) in one plane.
+      const int planes = b == buffer ? 4 : 1;
+      EXPECT_EQ(dos::far_block_size(b), static_cast<uint32_t>(128 + 4 * planes * 7));
       std::vector<uint8_t> header(image_pcx.begin(), image_pcx.begin() + 128);
-      header[imagelib::PCX_OFFSET_BITS_PER_PIXEL] = 8;
-      header[imagelib::PCX_OFFSET_PLANES] = 1;
-      imagelib::write_le16(&header[imagelib::PCX_OFFSET_BYTES_PER_LINE], 18);
+      header[imagelib::PCX_OFFSET_PLANES] = static_cast<uint8_t>(planes);
+      imagelib::write_le16(&header[imagelib::PCX_OFFSET_BYTES_PER_LINE], 4);
       EXPECT_EQ(std::vector<uint8_t>(b, b + 128), header);
       for (int y = 0; y < 7; ++y) {
-        for (int x = 0; x < 17; ++x) ASSERT_EQ(b[128 + y * 18 + x], want.pixels[y * 17 + x]);
-        EXPECT_EQ(b[128 + y * 18 + 17], 0) << "the even stride's padding";
+        for (int x = 0; x < 17; ++x) {
+          for (int plane = 0; plane < planes; ++plane) {
+            const uint8_t bits = b[128 + (y * planes + plane) * 4 + x / 8];
+            ASSERT_EQ((bits >> (7 - x % 8)) & 1, (want.pixels[y * 17 + x] >> plane) & 1);
+          }
+        }
+      }
+      // What the kit reads: one byte a pixel, rows of an even stride.
+      const uint8_t* p = kit4::pixels_of(b);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p[imagelib::PCX_OFFSET_BITS_PER_PIXEL], 8);
+      EXPECT_EQ(imagelib::pcx_bytes_per_line(p), 18);
+      for (int y = 0; y < 7; ++y) {
+        for (int x = 0; x < 17; ++x) ASSERT_EQ(p[128 + y * 18 + x], want.pixels[y * 17 + x]);
+        EXPECT_EQ(p[128 + y * 18 + 17], 0) << "the even stride's padding";
       }
     }
     EXPECT_EQ(kit4::free_image(buffer, mask), 0);
@@ -160,7 +174,9 @@ void set16(std::vector<uint8_t>& pcx, int at, int value) {
 }
 
 constexpr int POD_W = 24, POD_H = 16;
-const uint32_t POD_BYTES = kit_buffer_bytes(POD_W, POD_H);
+// A loaded picture's block: its header and 4-byte lines (24 pixels, an even count of bytes), four
+// planes for the picture, one for its mask.
+constexpr uint32_t POD_BYTES = 128 + 4 * 4 * POD_H, POD_MASK_BYTES = 128 + 4 * POD_H;
 
 const LoadCase LOAD_CASES[] = {
     {"intact", nullptr, true, true, 0, "pod1.pcx", 0},
@@ -192,9 +208,9 @@ const LoadCase LOAD_CASES[] = {
     {"no room for the picture", nullptr, false, true, static_cast<int>(POD_BYTES) - 16, "pod1.pcx",
      kit4::KIT_NO_MEMORY},
     {"room for the picture, none for its mask", nullptr, true, true,
-     static_cast<int>(POD_BYTES + POD_BYTES / 2), "pod1.pcx", kit4::KIT_NO_MEMORY},
-    {"room for the picture and mask", nullptr, true, true, static_cast<int>(2 * POD_BYTES + 64),
-     "pod1.pcx", 0},
+     static_cast<int>(POD_BYTES + POD_MASK_BYTES / 2), "pod1.pcx", kit4::KIT_NO_MEMORY},
+    {"room for the picture and mask", nullptr, true, true,
+     static_cast<int>(POD_BYTES + POD_MASK_BYTES + 64), "pod1.pcx", 0},
 };
 
 class Kit4BufferLoad : public Kit4Test, public testing::WithParamInterface<LoadCase> {};
@@ -249,9 +265,10 @@ TEST_P(Kit4BufferLoad, APictureThatCannotBeLoadedLeavesPointersAndArena) {
 INSTANTIATE_TEST_SUITE_P(Cases, Kit4BufferLoad, testing::ValuesIn(LOAD_CASES));
 
 TEST_F(Kit4Buffer, APictureLargerThanTheWholeArenaIsRefused) {
-  // 1400 x 500 takes (175 + 2) * 8 * 500 + 128 bytes, more than conventional memory leaves.
-  const auto big = picture16(1400, 500, [](int x, int y) { return (x / 100 + y / 100) % 16; });
-  ASSERT_GT(kit_buffer_bytes(1400, 500), static_cast<uint32_t>(kit4::largest_free_block()));
+  // 3000 x 500 in four planes takes 376 * 4 * 500 + 128 bytes, more than conventional memory
+  // leaves.
+  const auto big = picture16(3000, 500, [](int x, int y) { return (x / 100 + y / 100) % 16; });
+  ASSERT_GT(376u * 4 * 500 + 128, static_cast<uint32_t>(kit4::largest_free_block()));
   library("w1-lscp.gxl", {entry("stcomp.pcx", big)});
   kit4::Library lib;
   ASSERT_EQ(kit4::open_library("w1-lscp.gxl", lib), 0);

@@ -48,9 +48,11 @@ inline imagelib::Picture busy_picture16(int width, int height) {
   return picture16(width, height, [](int x, int y) { return (x * 5 + y * 3 + x / 4) % 16; });
 }
 
-// The pixel of an image buffer (kit4.h's layout: stride from the header).
+// The pixel of an image buffer or a loaded picture as the kit reads it (kit4.h's one-byte
+// layout: the stride from that layout's header).
 inline uint8_t& buffer_pixel(uint8_t* buffer, int x, int y) {
-  return buffer[128 + y * imagelib::pcx_bytes_per_line(buffer) + x];
+  uint8_t* pixels = kit4::pixels_of(buffer);
+  return pixels[128 + y * imagelib::pcx_bytes_per_line(pixels) + x];
 }
 
 inline void set_sequencer(uint8_t index, uint8_t value) {
