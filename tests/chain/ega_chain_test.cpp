@@ -7,6 +7,7 @@
 // started under its ".ovl" name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,9 @@ TEST_P(EgaStageCode, ASaveLoadedWithF3StartsItsEgaProgramWhosePlayLeadsToTheNext
   if (started.size() > expected.size()) started.resize(expected.size());
   EXPECT_EQ(started, expected) << r.output;
   EXPECT_EQ(chain.start_time(c.program), LOADED_AT);
+  // Every picture found and loaded: no program of the chain said a library problem (the
+  // programs below the level in the chain leave it less memory).
+  EXPECT_EQ(r.output.find(".gxl:"), std::string::npos) << r.output;
   for (const std::string& what : chain.started(true)) {
     const bool ovl = what.find(".ovl") != std::string::npos;
     EXPECT_TRUE(!ovl || what.rfind("vosp.ovl", 0) == 0) << what;
@@ -119,6 +123,20 @@ TEST(EgaNewGame, F2PlaysTheFirstFlightWorld1AndWorld2AgainAndAgain) {
   EXPECT_NEAR(chain.start_time("tobrik.ega", 1), TOBRIK_AGAIN_AT, 0.5);
   EXPECT_FALSE(chain.has("misc2.kvd"));
   EXPECT_EQ(chain.final_screen().width, 640);
+}
+
+// A program that aborts leaves the progress file it was given unwritten (this edition deletes
+// it nowhere): with one of the hub's samples missing the hub ends with the file error, and the
+// launcher, finding the file as it was, does not start the hub again for ever but ends the game.
+TEST(EgaBrokenGame, AHubThatEndsWithoutWritingItsRecordIsNotRestartedForEver) {
+  Chain chain(KVD_GAME_EGA_DIR);
+  chain.remove("sf34");
+  const testkit::RunResult r = chain.run("launcher", {"k"}, NEW_GAME_KEYS + "20 F4\n25 F4\n", 40);
+  EXPECT_EQ(r.exit_status, 0) << r.output;
+  const std::vector<std::string> started = chain.started();
+  EXPECT_LE(std::count(started.begin(), started.end(), "oru.ega 0 0"), 2) << r.output;
+  EXPECT_EQ(started.back(), "kx1.ega") << "the menu comes back";
+  EXPECT_FALSE(chain.has("misc2.kvd"));
 }
 
 }  // namespace
