@@ -50,7 +50,7 @@ Canvas keys_page() {
                             "Space       fire",
                             "*  +  -     salt, missile, bomb",
                             "/           jets boost",
-                            "`           clear the screen",
+                            "` Backquote clear the screen",
                             "F5          identify a creature",
                             "F8 F9       easier, harder",
                             "F1  F10     save, quit",
