@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,39 @@ TEST(EgaBrokenGame, AHubThatEndsWithoutWritingItsRecordIsNotRestartedForEver) {
   EXPECT_LE(std::count(started.begin(), started.end(), "oru.ega 0 0"), 2) << r.output;
   EXPECT_EQ(started.back(), "kx1.ega") << "the menu comes back";
   EXPECT_FALSE(chain.has("misc2.kvd"));
+}
+
+// Each edition's directory holds its own files: no ".ega" program or ".gxl" library among the
+// 256-colour game's, and among the 16-colour game's no ".ovl" program but the sound-file player,
+// no ".kvd" library, no demo launcher and no spinning logo; every program of its chain.
+TEST(EgaGameDirectory, HoldsItsOwnEditionsFilesOnly) {
+  auto names = [](const std::string& directory) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(directory))
+      out.push_back(e.path().filename().string());
+    return out;
+  };
+  auto ends = [](const std::string& name, const std::string& tail) {
+    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  for (const std::string& name : names(KVD_GAME_DIR)) {
+    EXPECT_FALSE(ends(name, ".ega") || ends(name, ".gxl")) << name;
+  }
+  const std::vector<std::string> ega = names(KVD_GAME_EGA_DIR);
+  for (const std::string& name : ega) {
+    EXPECT_TRUE(!ends(name, ".ovl") || name == "vosp.ovl") << name;
+    // (The progress file and the copy report keep their names in both editions.)
+    const bool record = name == game::PROGRESS_FILE || name == game::COPY_REPORT_FILE;
+    EXPECT_TRUE(!ends(name, ".kvd") || record) << name;
+    EXPECT_NE(name, "demoloop");
+    EXPECT_NE(name, "spins.ovl");
+  }
+  for (const char* program : {"launcher", "vosp.ovl", "kx1.ega", "title.ega", "tarlux.ega",
+                              "oru.ega", "credits.ega", "zenfin.ega", "halvenor.ega", "tobrik.ega",
+                              "quesdale.ega", "lumvane.ega", "lumorra.ega", "zendrel.ega",
+                              "kethmor.ega", "varnoks.ega", "vantu.ega", "gorv.ega"}) {
+    EXPECT_NE(std::find(ega.begin(), ega.end(), program), ega.end()) << program;
+  }
 }
 
 }  // namespace
