@@ -14,6 +14,7 @@
 
 #include "common/progress_record.h"
 #include "tests/chain/chain_support.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -138,6 +139,24 @@ TEST(EgaBrokenGame, AHubThatEndsWithoutWritingItsRecordIsNotRestartedForEver) {
   EXPECT_LE(std::count(started.begin(), started.end(), "oru.ega 0 0"), 2) << r.output;
   EXPECT_EQ(started.back(), "kx1.ega") << "the menu comes back";
   EXPECT_FALSE(chain.has("misc2.kvd"));
+}
+
+// A save the 256-colour game wrote (F1 in world 3, the file "save"), copied into the 16-colour
+// game, loads with F3 and starts that edition's world 3.
+TEST(EgaSave, ASaveOfThe256ColourGameLoadsAndPlaysOn) {
+  testkit::ProgramRun vga("quesdale.ovl");
+  vga.write_record(record_for(game::STAGE_WORLD3));
+  vga.run("3 F1\n3.5 s\n3.6 a\n3.7 v\n3.8 e\n4.2 Enter\n60 Esc\n61 F10\n");
+  ASSERT_TRUE(vga.has_file("save"));
+  EXPECT_EQ(vga.record_of("save").stage_code, game::STAGE_WORLD3);
+  Chain chain(KVD_GAME_EGA_DIR);
+  testkit::write_file(chain.directory() + "/save", vga.bytes_of("save"));
+  const testkit::RunResult r = chain.run("launcher", {"k"}, LOAD_KEYS + shifted("3 Esc\n", LOADED_AT),
+                                         LOADED_AT + 6);
+  const std::vector<std::string> expected = {"kx1.ega 1", "kx1.ega", "quesdale.ega",
+                                             "quesdale.ega"};
+  EXPECT_EQ(chain.started(), expected) << r.output;
+  EXPECT_EQ(r.output.find(".gxl:"), std::string::npos) << r.output;
 }
 
 // Each edition's directory holds its own files: no ".ega" program or ".gxl" library among the
