@@ -28,17 +28,6 @@ std::vector<std::string> started(const std::string& programs_txt) {
   return out;
 }
 
-// Key-script lines typing `text` from `at` seconds on, a tenth of a second apart, then Enter.
-std::string typed(double at, const std::string& text) {
-  std::ostringstream out;
-  for (char c : text) {
-    out << at << " " << c << "\n";
-    at += 0.1;
-  }
-  out << at << " Enter\n";
-  return out.str();
-}
-
 TEST(LauncherEgaChainTest, F2FliesTheFirstHubAndASaveAtTheEndRunsTheEndTheCreditsAndTheMenu) {
   testkit::ScratchDir scratch;
   const std::string game = scratch.file("game");
@@ -57,7 +46,7 @@ TEST(LauncherEgaChainTest, F2FliesTheFirstHubAndASaveAtTheEndRunsTheEndTheCredit
   testkit::RunOptions o;
   o.directory = game;
   o.args = {"k"};
-  o.keys = "12 F2\n16 F10\n20 F3\n" + typed(20.5, "ending") + "130 F4\n";
+  o.keys = "12 F2\n16 F10\n20 F3\n" + testkit::typed(20.5, "ending") + "130 F4\n";
   o.capture_dir = scratch.file("cap");
   o.timeout_seconds = 120;
   const testkit::RunResult r = testkit::run_program("launcher", o);

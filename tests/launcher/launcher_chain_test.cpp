@@ -41,17 +41,6 @@ game::ProgressRecord record_at(int16_t code) {
   return r;
 }
 
-// Key-script lines typing `text` from `at` seconds on, a tenth of a second apart, then Enter.
-std::string typed(double at, const std::string& text) {
-  std::ostringstream out;
-  for (char c : text) {
-    out << at << " " << c << "\n";
-    at += 0.1;
-  }
-  out << at << " Enter\n";
-  return out.str();
-}
-
 class LauncherChainTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -198,7 +187,7 @@ TEST_F(LauncherChainTest, F3LoadsASaveOfAnyLengthAndFindsNoSaveForMissingOrEmpty
   act("quesdale", {"code 99"});
   // A missing name, then Enter alone (each: the message, 5 s, the menu), then the save.
   const std::vector<std::string> log =
-      run("1 F3\n" + typed(1.5, "nosuch") + "9 F3\n" + typed(9.5, "") + "17 F3\n" + typed(17.5, "quest") + "25 F4\n");
+      run("1 F3\n" + testkit::typed(1.5, "nosuch") + "9 F3\n" + testkit::typed(9.5, "") + "17 F3\n" + testkit::typed(17.5, "quest") + "25 F4\n");
   game::ProgressRecord seen = record_at(5);
   std::string extra;
   for (int i = 0; i < 4; ++i) extra += " 23130";  // the eight bytes 5Ah past the record
@@ -215,7 +204,7 @@ TEST_F(LauncherChainTest, AProgramThatKeepsItsCodeRunsAgainAndCode99EndsTheGame)
   write_save("ending", record_at(18));
   act("quesdale", {"code 5", "code 99"});
   const std::vector<std::string> log =
-      run("1 F3\n" + typed(1.5, "quest") + "4 F3\n" + typed(4.5, "quit") + "7 F3\n" + typed(7.5, "ending") +
+      run("1 F3\n" + testkit::typed(1.5, "quest") + "4 F3\n" + testkit::typed(4.5, "quit") + "7 F3\n" + testkit::typed(7.5, "ending") +
           "10 F4\n");
   const std::string q = "quesdale.ovl | " + words(record_at(5));
   const std::string end = " | " + words(record_at(18));
@@ -232,7 +221,7 @@ TEST_F(LauncherChainTest, AProgramThatLeavesItsRecordUnwrittenEndsTheGameAfterOn
   write_save("quest", record_at(5));
   act("quesdale", {"none", "code 5", "code 99"});
   const std::vector<std::string> log =
-      run("1 F3\n" + typed(1.5, "quest") + "4 F3\n" + typed(4.5, "quest") + "8 F4\n");
+      run("1 F3\n" + testkit::typed(1.5, "quest") + "4 F3\n" + testkit::typed(4.5, "quest") + "8 F4\n");
   const std::string q = "quesdale.ovl | " + words(record_at(5));
   const std::vector<std::string> expected = {INTRO, MENU, q, MENU, q, q, MENU};
   EXPECT_EQ(log, expected);
@@ -243,7 +232,7 @@ TEST_F(LauncherChainTest, AMissingProgressFileRestartsAtTheFirstHubKeepingDiffic
   write_save("quest", record_at(5));
   act("quesdale", {"delete"});  // a level that read the file and ended without writing it
   act("oru", {"code 99"});
-  const std::vector<std::string> log = run("1 F3\n" + typed(1.5, "quest") + "5 F4\n");
+  const std::vector<std::string> log = run("1 F3\n" + testkit::typed(1.5, "quest") + "5 F4\n");
   game::ProgressRecord restart = record_at(5);
   restart.energy = restart.energy_max = 50, restart.stage_code = 1, restart.has_jets = 0;
   ASSERT_EQ(log.size(), 5u);
@@ -260,12 +249,12 @@ TEST_F(LauncherChainTest, ACodeThatNamesNoProgramOrAMissingProgramEndsTheGameAft
   for (int16_t code : codes) {
     const std::string name = "bad" + std::to_string(code < 0 ? 100 - code : code);
     write_save(name, record_at(code));
-    keys += std::to_string(at) + " F3\n" + typed(at + 0.5, name);
+    keys += std::to_string(at) + " F3\n" + testkit::typed(at + 0.5, name);
     at += 3;
   }
   write_save("quest", record_at(5));
   std::remove((game_ + "/quesdale.ovl").c_str());
-  keys += std::to_string(at) + " F3\n" + typed(at + 0.5, "quest") + std::to_string(at + 3) + " F4\n";
+  keys += std::to_string(at) + " F3\n" + testkit::typed(at + 0.5, "quest") + std::to_string(at + 3) + " F4\n";
   const std::vector<std::string> log = run(keys);
   std::vector<std::string> expected(6, MENU);
   expected.insert(expected.begin(), INTRO);

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <utility>
 
 #include "format/png.h"
@@ -111,6 +112,16 @@ RunResult run_program(const std::string& program, const RunOptions& options) {
 
 void copy_from_game(const std::string& name, const std::string& directory) {
   fs::copy_file(fs::path(KVD_GAME_DIR) / name, fs::path(directory) / name, fs::copy_options::overwrite_existing);
+}
+
+std::string typed(double at, const std::string& text) {
+  std::ostringstream out;
+  for (char c : text) {
+    out << at << " " << c << "\n";
+    at += 0.1;
+  }
+  out << at << " Enter\n";
+  return out.str();
 }
 
 std::string game_directory_of(const std::string& program) {

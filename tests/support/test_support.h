@@ -58,6 +58,9 @@ void copy_from_game(const std::string& name, const std::string& directory);
 // named) into another directory and link every program file there, so that a chain of programs
 // can run in it as in a real game directory.
 void copy_game(const std::string& directory, const std::string& game_directory = KVD_GAME_DIR);
+// Key-script lines typing `text` from `at` seconds on, a tenth of a second apart, then Enter.
+std::string typed(double at, const std::string& text);
+
 // The built game directory a program file lies in: the 16-colour edition's for a ".ega" file.
 std::string game_directory_of(const std::string& program);
 
