@@ -38,10 +38,15 @@ const std::array<FixedEntry, 7> FIXED_ENTRIES = {{
     {15, {255, 255, 255}},
 }};
 
-Rgb ega_colour(int r, int g, int b) { return {CHANNEL_LEVELS[r], CHANNEL_LEVELS[g], CHANNEL_LEVELS[b]}; }
+Rgb ega_colour(int r, int g, int b) {
+  return {CHANNEL_LEVELS[r], CHANNEL_LEVELS[g], CHANNEL_LEVELS[b]};
+}
 
 bool is_ega_colour(Rgb c) {
-  auto level = [](uint8_t v) { return std::find(std::begin(CHANNEL_LEVELS), std::end(CHANNEL_LEVELS), v) != std::end(CHANNEL_LEVELS); };
+  auto level = [](uint8_t v) {
+    return std::find(std::begin(CHANNEL_LEVELS), std::end(CHANNEL_LEVELS), v) !=
+           std::end(CHANNEL_LEVELS);
+  };
   return level(c.r) && level(c.g) && level(c.b);
 }
 
@@ -52,10 +57,12 @@ void count_colours(const imagelib::Picture& p, bool keyed, ColourCounts& counts)
     if (!keyed || v != key) ++counts[key_of(palette_rgb(p, v))];
 }
 
-void fit_free_entries(Palette16& palette, const std::vector<int>& free_entries, const ColourCounts& counts) {
+void fit_free_entries(Palette16& palette, const std::vector<int>& free_entries,
+                      const ColourCounts& counts) {
   std::vector<Rgb> colours;
   std::vector<double> weight;
-  for (const auto& [k, n] : counts) colours.push_back(rgb_of(k)), weight.push_back(static_cast<double>(n));
+  for (const auto& [k, n] : counts)
+    colours.push_back(rgb_of(k)), weight.push_back(static_cast<double>(n));
   std::vector<Rgb> candidates;
   for (int r = 0; r < LEVELS; ++r)
     for (int g = 0; g < LEVELS; ++g)
@@ -88,9 +95,11 @@ void fit_free_entries(Palette16& palette, const std::vector<int>& free_entries, 
   // The set entries, then each free one in turn, the candidate that lowers the error most.
   std::vector<Rgb> set;
   for (int i = 0; i < COLOURS; ++i)
-    if (std::find(free_entries.begin(), free_entries.end(), i) == free_entries.end()) set.push_back(palette[i]);
+    if (std::find(free_entries.begin(), free_entries.end(), i) == free_entries.end())
+      set.push_back(palette[i]);
   const size_t first_free = set.size();
-  for (size_t f = 0; f < free_entries.size(); ++f) set.push_back(best_candidate(nearest(set, set.size())));
+  for (size_t f = 0; f < free_entries.size(); ++f)
+    set.push_back(best_candidate(nearest(set, set.size())));
   // Swaps: each free entry replaced by the candidate best with the others, while any changes.
   for (int pass = 0; pass < SWAP_PASSES; ++pass) {
     bool changed = false;
@@ -104,8 +113,8 @@ void fit_free_entries(Palette16& palette, const std::vector<int>& free_entries, 
   for (size_t f = 0; f < free_entries.size(); ++f) palette[free_entries[f]] = set[first_free + f];
 }
 
-imagelib::Picture quantise(const imagelib::Picture& p, const Palette16& palette, const Allowed& allowed,
-                           bool dither, int origin_x, int origin_y) {
+imagelib::Picture quantise(const imagelib::Picture& p, const Palette16& palette,
+                           const Allowed& allowed, bool dither, int origin_x, int origin_y) {
   imagelib::Picture out;
   out.width = p.width;
   out.height = p.height;
@@ -116,7 +125,9 @@ imagelib::Picture quantise(const imagelib::Picture& p, const Palette16& palette,
       const size_t i = size_t(y) * p.width + x;
       const Rgb c = palette_rgb(p, p.pixels[i]);
       double offset = 0;
-      if (dither) offset = ((BAYER[(y + origin_y) & 3][(x + origin_x) & 3] + 0.5) / 16.0 - 0.5) * DITHER_SPREAD;
+      if (dither)
+        offset =
+            ((BAYER[(y + origin_y) & 3][(x + origin_x) & 3] + 0.5) / 16.0 - 0.5) * DITHER_SPREAD;
       double best = std::numeric_limits<double>::max();
       int chosen = allowed.front();
       for (int e : allowed) {

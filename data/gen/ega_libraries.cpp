@@ -44,8 +44,8 @@ constexpr const char* LEVEL_FAMILY = "level";
 constexpr const char* OWN_FAMILY = "";  // each picture its own palette
 constexpr const char* BRIDGE_FAMILY = "bridge";
 constexpr const char* PROFILE_FAMILY = "profile";
-const std::set<std::string> SCREEN_FAMILIES = {BRIDGE_FAMILY, PROFILE_FAMILY, "title", "box",
-                                               "ending", "credits"};
+const std::set<std::string> SCREEN_FAMILIES = {BRIDGE_FAMILY, PROFILE_FAMILY, "title",
+                                               "box",         "ending",       "credits"};
 
 // The standard 16 colours' world entries: light grey, dark grey, light green, light cyan.
 Palette16 with_fixed_and_standard_world_entries() {
@@ -100,7 +100,8 @@ bool matches(const std::string& name, const std::string& pattern) {
 imagelib::Picture mirrored(const imagelib::Picture& p) {
   imagelib::Picture out = p;
   for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) out.pixels[size_t(y) * p.width + x] = p.pixels[size_t(y) * p.width + p.width - 1 - x];
+    for (int x = 0; x < p.width; ++x)
+      out.pixels[size_t(y) * p.width + x] = p.pixels[size_t(y) * p.width + p.width - 1 - x];
   return out;
 }
 
@@ -113,7 +114,9 @@ const NamedPicture& find(const std::vector<NamedPicture>& source, const std::str
 Pick as_it_is(const NamedPicture& p) { return {p.name, p.picture, p.keyed}; }
 Pick renamed(const NamedPicture& p, const std::string& name) { return {name, p.picture, p.keyed}; }
 // A left-facing twin: the picture mirrored, its key colour kept.
-Pick twin(const NamedPicture& p, const std::string& name) { return {name, mirrored(p.picture), p.keyed}; }
+Pick twin(const NamedPicture& p, const std::string& name) {
+  return {name, mirrored(p.picture), p.keyed};
+}
 
 // "enem12.pcx" -> ("enem", 12); false for a name without a number before ".pcx".
 bool split_numbered(const std::string& name, std::string& prefix, int& n) {
@@ -142,7 +145,8 @@ void with_twins(Picks& picks, const std::vector<std::string>& prefixes) {
       if (picks[i].keyed && split_numbered(picks[i].name, pre, n) && pre == prefix) frames[n] = i;
     }
     const int count = static_cast<int>(frames.size());
-    if (count == 0 || frames.rbegin()->first != count) throw std::runtime_error("no frames 1.. of " + prefix);
+    if (count == 0 || frames.rbegin()->first != count)
+      throw std::runtime_error("no frames 1.. of " + prefix);
     for (int n = 1; n <= count; ++n) {
       const Pick& p = picks[frames[n]];
       picks.push_back({numbered_name(prefix, n + count), mirrored(p.source), true});
@@ -161,8 +165,10 @@ Picks panel_pictures(const std::vector<NamedPicture>& source) {
 Picks player_pictures(const std::vector<NamedPicture>& source) {
   constexpr int POSES = 18;
   Picks out;
-  for (int n = 1; n <= POSES; ++n) out.push_back(renamed(find(source, numbered_name("dorin", n)), numbered_name("dor", n)));
-  for (int n = 1; n <= POSES; ++n) out.push_back(twin(find(source, numbered_name("dorin", n)), numbered_name("dor", n + POSES)));
+  for (int n = 1; n <= POSES; ++n)
+    out.push_back(renamed(find(source, numbered_name("dorin", n)), numbered_name("dor", n)));
+  for (int n = 1; n <= POSES; ++n)
+    out.push_back(twin(find(source, numbered_name("dorin", n)), numbered_name("dor", n + POSES)));
   return out;
 }
 
@@ -174,7 +180,8 @@ imagelib::Picture closed_door(const std::vector<NamedPicture>& source) {
   const imagelib::Picture& panel = find(source, "spec3.pcx").picture;
   for (int y = 0; y < DOORWAY_H && y < panel.height; ++y)
     for (int x = 0; x < DOORWAY_W && x < panel.width; ++x)
-      door.pixels[size_t(DOORWAY_Y + y) * door.width + DOORWAY_X + x] = panel.pixels[size_t(y) * panel.width + x];
+      door.pixels[size_t(DOORWAY_Y + y) * door.width + DOORWAY_X + x] =
+          panel.pixels[size_t(y) * panel.width + x];
   return door;
 }
 
@@ -234,9 +241,11 @@ Picks world1_landscape(const std::vector<NamedPicture>& source) {
 Picks world1_objects(const std::vector<NamedPicture>& source) {
   constexpr int FLIERS = 4, GUARD = 5;
   Picks out;
-  for (int n = 1; n <= FLIERS; ++n) out.push_back(renamed(find(source, numbered_name("enem", n)), numbered_name("1enem", n)));
+  for (int n = 1; n <= FLIERS; ++n)
+    out.push_back(renamed(find(source, numbered_name("enem", n)), numbered_name("1enem", n)));
   out.push_back(renamed(find(source, numbered_name("enem", GUARD)), numbered_name("1enem", GUARD)));
-  out.push_back(twin(find(source, numbered_name("enem", GUARD)), numbered_name("1enem", GUARD + 1)));
+  out.push_back(
+      twin(find(source, numbered_name("enem", GUARD)), numbered_name("1enem", GUARD + 1)));
   return out;
 }
 
@@ -246,8 +255,10 @@ Picks world2_landscape(const std::vector<NamedPicture>& source) {
   for (const NamedPicture& p : source) {
     std::string prefix;
     int n = 0;
-    if (split_numbered(p.name, prefix, n) && prefix == "sltsht") out.push_back(renamed(p, numbered_name("enem", n)));
-    else out.push_back(as_it_is(p));
+    if (split_numbered(p.name, prefix, n) && prefix == "sltsht")
+      out.push_back(renamed(p, numbered_name("enem", n)));
+    else
+      out.push_back(as_it_is(p));
   }
   return out;
 }
@@ -268,7 +279,8 @@ constexpr int ROOF_X = 106, ROOF_Y = 8, HATCH_X = 0, HATCH_Y = 60;
 int copied_width(int x, int right) { return 2 * ((right - x + 1) / 2 + 1); }
 
 void copy_over(imagelib::Picture& onto, const imagelib::Picture& p, int x, int y, int width) {
-  if (p.palette != onto.palette) throw std::runtime_error("the hall's pictures do not share a palette");
+  if (p.palette != onto.palette)
+    throw std::runtime_error("the hall's pictures do not share a palette");
   for (int row = 0; row < p.height && y + row < onto.height; ++row)
     for (int col = 0; col < width && col < p.width && x + col < onto.width; ++col)
       onto.pixels[size_t(y + row) * onto.width + x + col] = p.pixels[size_t(row) * p.width + col];
@@ -297,7 +309,8 @@ Picks destination_pictures(const std::vector<NamedPicture>& source) {
     const char* name;
     int x, y;
   };
-  constexpr Place TEXT_PLACES[] = {{"txt1.pcx", 128, 9}, {"txt2.pcx", 72, 135}, {"txt3.pcx", 192, 135}, {"txt4.pcx", 129, 170}};
+  constexpr Place TEXT_PLACES[] = {
+      {"txt1.pcx", 128, 9}, {"txt2.pcx", 72, 135}, {"txt3.pcx", 192, 135}, {"txt4.pcx", 129, 170}};
   constexpr int PANEL_X = 64, PANEL_Y = 12;
   Picks out = every_picture(source);
   for (Pick& p : out) {
@@ -321,10 +334,13 @@ Picks end_pictures(const std::vector<NamedPicture>& source) {
   Picks out = every_picture(source);
   const std::string profile = "-prof.pcx";
   for (Pick& p : out) {
-    const bool is_profile = p.name.size() > profile.size() &&
-                            p.name.compare(p.name.size() - profile.size(), profile.size(), profile) == 0;
-    if (is_profile) p.family = PROFILE_FAMILY;
-    else p.own_palette = true;
+    const bool is_profile =
+        p.name.size() > profile.size() &&
+        p.name.compare(p.name.size() - profile.size(), profile.size(), profile) == 0;
+    if (is_profile)
+      p.family = PROFILE_FAMILY;
+    else
+      p.own_palette = true;
   }
   return out;
 }
@@ -333,9 +349,10 @@ Picks end_pictures(const std::vector<NamedPicture>& source) {
 // text pages; the box with its notice; the closing picture with its pages.
 Picks title_pictures(const std::vector<NamedPicture>& source) {
   const std::map<std::string, std::string> families = {
-      {"ttl1.pcx", "title"},  {"velkor.pcx", "title"},  {"presents.pcx", "title"}, {"ttl1tx1.pcx", "title"},
-      {"ttl1tx2.pcx", "title"}, {"box2a.pcx", "box"},   {"copyr.pcx", "box"},      {"tarlux.pcx", "ending"},
-      {"endgame1.pcx", "ending"}, {"endgame2.pcx", "ending"}};
+      {"ttl1.pcx", "title"},     {"velkor.pcx", "title"},  {"presents.pcx", "title"},
+      {"ttl1tx1.pcx", "title"},  {"ttl1tx2.pcx", "title"}, {"box2a.pcx", "box"},
+      {"copyr.pcx", "box"},      {"tarlux.pcx", "ending"}, {"endgame1.pcx", "ending"},
+      {"endgame2.pcx", "ending"}};
   Picks out = every_picture(source);
   for (Pick& p : out) {
     const auto it = families.find(p.name);
@@ -364,7 +381,8 @@ struct Row {
 
 // The pictures a world's landscape library holds for its stages' sprites: scenery "flscp" n,
 // background objects or strips "blscp" n.
-const std::vector<std::string> SCENERY = {"flscp"}, BACKGROUNDS = {"blscp"}, BOTH = {"flscp", "blscp"};
+const std::vector<std::string> SCENERY = {"flscp"}, BACKGROUNDS = {"blscp"},
+                               BOTH = {"flscp", "blscp"};
 
 // The level family first: the worlds' palettes build on its entries.
 const Row ROWS[] = {
@@ -401,9 +419,16 @@ const Row ROWS[] = {
     {"w8-enem1.gxl", "w8-enem1.kvd", "kethmor", every_picture, {}, {"enem"}},
     {"w8-boss1.gxl", "w8-boss1.kvd", "kethmor", every_picture, SCENERY, {"snake"}},
     // The hub: everything on the bridge screen under the bridge's palette.
-    {"bridge.gxl", "bridge.kvd", BRIDGE_FAMILY, every_picture, {"sights.pcx", "stars1v.pcx", "stars2v.pcx", "stars3v.pcx", "left.pcx", "right.pcx", "spexp"}},
+    {"bridge.gxl",
+     "bridge.kvd",
+     BRIDGE_FAMILY,
+     every_picture,
+     {"sights.pcx", "stars1v.pcx", "stars2v.pcx", "stars3v.pcx", "left.pcx", "right.pcx", "spexp"}},
     {"insts.gxl", "insts.kvd", BRIDGE_FAMILY, every_picture},
-    {"hyphole.gxl", "hyphole.kvd", BRIDGE_FAMILY, destination_pictures,
+    {"hyphole.gxl",
+     "hyphole.kvd",
+     BRIDGE_FAMILY,
+     destination_pictures,
      {"hyp1.pcx", "hyp2.pcx", "hyp3.pcx", "hyp4.pcx", "hyp5.pcx", "hyp6.pcx"}},
     {"halvn.gxl", "halvn.kvd", BRIDGE_FAMILY, destination_pictures, {"hlv"}},
     {"quesd.gxl", "quesd.kvd", BRIDGE_FAMILY, destination_pictures, {"qes"}},
@@ -423,7 +448,8 @@ const Row ROWS[] = {
 
 // ---- the conversion -----------------------------------------------------------------------
 
-std::vector<NamedPicture> convert(const Pick& pick, const Palette16& palette, const Allowed& allowed) {
+std::vector<NamedPicture> convert(const Pick& pick, const Palette16& palette,
+                                  const Allowed& allowed) {
   NamedPicture image;
   image.name = pick.name;
   image.keyed = pick.keyed;
@@ -440,10 +466,12 @@ std::vector<NamedPicture> convert(const Pick& pick, const Palette16& palette, co
     return {image, mask};
   }
   imagelib::MaskedSprite split;
-  if (!imagelib::mask_keyed_sprite(pick.source, split)) throw std::runtime_error(pick.name + ": cannot be masked");
+  if (!imagelib::mask_keyed_sprite(pick.source, split))
+    throw std::runtime_error(pick.name + ": cannot be masked");
   if (pick.zero_key)
     for (size_t i = 0; i < split.mask.pixels.size(); ++i)
-      split.mask.pixels[i] = pick.source.pixels[i] == 0 ? imagelib::MASK_TRANSPARENT : imagelib::MASK_OPAQUE;
+      split.mask.pixels[i] =
+          pick.source.pixels[i] == 0 ? imagelib::MASK_TRANSPARENT : imagelib::MASK_OPAQUE;
   // Opaque pixels take their nearest colour with no dither (clean edges against the mask);
   // transparent ones are 0.
   image.picture = quantise(pick.source, palette, allowed, false);
@@ -489,12 +517,15 @@ std::vector<EgaLibrary> build_libraries(const SourceLibraries& sources) {
   }
   // The families' palettes: the level entries from the level family's pictures, then each
   // world's entries from its own, and each screen's nine from its pictures.
-  auto family_of = [](const Row& r, const Pick& p) { return p.family.empty() ? std::string(r.family) : p.family; };
+  auto family_of = [](const Row& r, const Pick& p) {
+    return p.family.empty() ? std::string(r.family) : p.family;
+  };
   std::map<std::string, ColourCounts> counts;
   for (size_t i = 0; i < std::size(ROWS); ++i)
     for (const Pick& p : picks[i]) {
       const std::string family = family_of(ROWS[i], p);
-      if (!p.own_palette && !family.empty()) count_colours(p.source, p.keyed && !p.solid, counts[family]);
+      if (!p.own_palette && !family.empty())
+        count_colours(p.source, p.keyed && !p.solid, counts[family]);
     }
   std::map<std::string, Palette16> palettes;
   Palette16 level = with_fixed_and_standard_world_entries();
@@ -535,20 +566,24 @@ std::vector<EgaLibrary> build_libraries(const SourceLibraries& sources) {
 void check_masks(const EgaLibrary& library) {
   std::map<std::string, const NamedPicture*> by_name;
   for (const NamedPicture& p : library.pictures)
-    if (!by_name.emplace(p.name, &p).second) throw std::runtime_error(library.file + ": " + p.name + " twice");
+    if (!by_name.emplace(p.name, &p).second)
+      throw std::runtime_error(library.file + ": " + p.name + " twice");
   const std::string mask_extension = imagelib::MASK_EXTENSION;
   for (const NamedPicture& p : library.pictures) {
     const bool is_mask = p.name.size() > mask_extension.size() &&
-                         p.name.compare(p.name.size() - mask_extension.size(), mask_extension.size(), mask_extension) == 0;
+                         p.name.compare(p.name.size() - mask_extension.size(),
+                                        mask_extension.size(), mask_extension) == 0;
     if (is_mask) {
       bool has_picture = false;
-      for (const NamedPicture& q : library.pictures) has_picture |= q.keyed && imagelib::mask_name(q.name) == p.name;
+      for (const NamedPicture& q : library.pictures)
+        has_picture |= q.keyed && imagelib::mask_name(q.name) == p.name;
       if (!has_picture) throw std::runtime_error(library.file + ": " + p.name + " masks no sprite");
       continue;
     }
     if (!p.keyed) continue;
     const auto it = by_name.find(imagelib::mask_name(p.name));
-    if (it == by_name.end()) throw std::runtime_error(library.file + ": " + p.name + " has no mask");
+    if (it == by_name.end())
+      throw std::runtime_error(library.file + ": " + p.name + " has no mask");
     const imagelib::Picture& m = it->second->picture;
     if (m.width != p.picture.width || m.height != p.picture.height)
       throw std::runtime_error(library.file + ": " + p.name + "'s mask is not its size");

@@ -115,10 +115,17 @@ TEST(EgaNewGame, F2PlaysTheFirstFlightWorld1AndWorld2AgainAndAgain) {
                            shifted("3 F10\n8 F4\n", TOBRIK_AGAIN_AT);
   const testkit::RunResult r = chain.run("launcher", {"k"}, keys, TOBRIK_AGAIN_AT + 30);
   EXPECT_EQ(r.exit_status, 0) << r.output;
-  const std::vector<std::string> expected = {
-      "kx1.ega 1",         "kx1.ega",           "oru.ega 0 0", "halvenor.ega",
-      "vosp.ovl computer", "vosp.ovl computer", "vosp.ovl computer", "tobrik.ega",
-      "vosp.ovl computer", "tobrik.ega",        "kx1.ega"};
+  const std::vector<std::string> expected = {"kx1.ega 1",
+                                             "kx1.ega",
+                                             "oru.ega 0 0",
+                                             "halvenor.ega",
+                                             "vosp.ovl computer",
+                                             "vosp.ovl computer",
+                                             "vosp.ovl computer",
+                                             "tobrik.ega",
+                                             "vosp.ovl computer",
+                                             "tobrik.ega",
+                                             "kx1.ega"};
   EXPECT_EQ(chain.started(true), expected);
   EXPECT_NEAR(chain.start_time("oru.ega 0 0"), HUB_AT, 0.01);
   EXPECT_NEAR(chain.start_time("halvenor.ega"), HALVENOR_AT, 0.5);
@@ -151,8 +158,8 @@ TEST(EgaSave, ASaveOfThe256ColourGameLoadsAndPlaysOn) {
   EXPECT_EQ(vga.record_of("save").stage_code, game::STAGE_WORLD3);
   Chain chain(KVD_GAME_EGA_DIR);
   testkit::write_file(chain.directory() + "/save", vga.bytes_of("save"));
-  const testkit::RunResult r = chain.run("launcher", {"k"}, LOAD_KEYS + shifted("3 Esc\n", LOADED_AT),
-                                         LOADED_AT + 6);
+  const testkit::RunResult r =
+      chain.run("launcher", {"k"}, LOAD_KEYS + shifted("3 Esc\n", LOADED_AT), LOADED_AT + 6);
   const std::vector<std::string> expected = {"kx1.ega 1", "kx1.ega", "quesdale.ega",
                                              "quesdale.ega"};
   EXPECT_EQ(chain.started(), expected) << r.output;
@@ -170,7 +177,8 @@ TEST(EgaGameDirectory, HoldsItsOwnEditionsFilesOnly) {
     return out;
   };
   auto ends = [](const std::string& name, const std::string& tail) {
-    return name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+    return name.size() >= tail.size() &&
+           name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
   };
   for (const std::string& name : names(KVD_GAME_DIR)) {
     EXPECT_FALSE(ends(name, ".ega") || ends(name, ".gxl")) << name;
@@ -184,10 +192,10 @@ TEST(EgaGameDirectory, HoldsItsOwnEditionsFilesOnly) {
     EXPECT_NE(name, "demoloop");
     EXPECT_NE(name, "spins.ovl");
   }
-  for (const char* program : {"launcher", "vosp.ovl", "kx1.ega", "title.ega", "tarlux.ega",
-                              "oru.ega", "credits.ega", "zenfin.ega", "halvenor.ega", "tobrik.ega",
-                              "quesdale.ega", "lumvane.ega", "lumorra.ega", "zendrel.ega",
-                              "kethmor.ega", "varnoks.ega", "vantu.ega", "gorv.ega"}) {
+  for (const char* program :
+       {"launcher", "vosp.ovl", "kx1.ega", "title.ega", "tarlux.ega", "oru.ega", "credits.ega",
+        "zenfin.ega", "halvenor.ega", "tobrik.ega", "quesdale.ega", "lumvane.ega", "lumorra.ega",
+        "zendrel.ega", "kethmor.ega", "varnoks.ega", "vantu.ega", "gorv.ega"}) {
     EXPECT_NE(std::find(ega.begin(), ega.end(), program), ega.end()) << program;
   }
 }

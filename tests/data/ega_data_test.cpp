@@ -45,7 +45,8 @@ const Pictures& pictures_of(const std::string& path, std::vector<std::string>* l
     imagelib::GxlLibrary library;
     if (gxl) {
       imagelib::list_gxl_library(path, list);
-      imagelib::open_gxl_library([](const char* p) { return std::fopen(p, "rb"); }, path.c_str(), library);
+      imagelib::open_gxl_library([](const char* p) { return std::fopen(p, "rb"); }, path.c_str(),
+                                 library);
     } else {
       imagelib::list_library(path, list);
     }
@@ -53,10 +54,11 @@ const Pictures& pictures_of(const std::string& path, std::vector<std::string>* l
       names[path].push_back(lower(e.name));
       std::vector<uint8_t> data;
       imagelib::Picture p;
-      const bool read = gxl ? imagelib::gxl_read_data(library, e.name.c_str(), data) == imagelib::KIT_OK &&
-                                  imagelib::decode_pcx16(data, p)
-                            : imagelib::read_library_entry(path, e.name, data) == imagelib::KIT_OK &&
-                                  imagelib::decode_pcx(data, p);
+      const bool read =
+          gxl ? imagelib::gxl_read_data(library, e.name.c_str(), data) == imagelib::KIT_OK &&
+                    imagelib::decode_pcx16(data, p)
+              : imagelib::read_library_entry(path, e.name, data) == imagelib::KIT_OK &&
+                    imagelib::decode_pcx(data, p);
       if (read) it->second.emplace(lower(e.name), std::move(p));
     }
   }
@@ -72,7 +74,8 @@ const imagelib::Picture* find(const Pictures& all, const std::string& name) {
 imagelib::Picture mirrored(const imagelib::Picture& p) {
   imagelib::Picture out = p;
   for (int y = 0; y < p.height; ++y)
-    for (int x = 0; x < p.width; ++x) out.pixels[size_t(y) * p.width + x] = p.pixels[size_t(y) * p.width + p.width - 1 - x];
+    for (int x = 0; x < p.width; ++x)
+      out.pixels[size_t(y) * p.width + x] = p.pixels[size_t(y) * p.width + p.width - 1 - x];
   return out;
 }
 
@@ -83,10 +86,10 @@ std::string numbered(const std::string& prefix, int n, const std::string& suffix
 // ---- what each library holds ---------------------------------------------------------------
 
 struct Entry {
-  std::string name;    // in the 16-colour library
-  std::string source;  // the 256-colour picture it comes from ("" for one composed of several)
-  bool mirror = false;  // a left-facing twin
-  bool sprite = false;  // drawn through its mask
+  std::string name;       // in the 16-colour library
+  std::string source;     // the 256-colour picture it comes from ("" for one composed of several)
+  bool mirror = false;    // a left-facing twin
+  bool sprite = false;    // drawn through its mask
   bool zero_key = false;  // its mask leaves out colour 0 (drawn unkeyed), not its key colour
   bool solid = false;     // its mask covers it whole (an opaque strip)
 };
@@ -100,9 +103,11 @@ struct EgaLibrary {
 std::vector<Entry> sprite_run(const std::string& from, const std::string& to, int count, bool twins,
                               const std::string& suffix = "") {
   std::vector<Entry> out;
-  for (int n = 1; n <= count; ++n) out.push_back({numbered(to, n, suffix), numbered(from, n, suffix), false, true});
+  for (int n = 1; n <= count; ++n)
+    out.push_back({numbered(to, n, suffix), numbered(from, n, suffix), false, true});
   if (twins)
-    for (int n = 1; n <= count; ++n) out.push_back({numbered(to, n + count), numbered(from, n), true, true});
+    for (int n = 1; n <= count; ++n)
+      out.push_back({numbered(to, n + count), numbered(from, n), true, true});
   return out;
 }
 
@@ -121,7 +126,8 @@ bool matches(const std::string& name, const std::string& pattern) {
   return i > pattern.size() && name.substr(i) == ".pcx";
 }
 bool matches_any(const std::string& name, const std::vector<std::string>& patterns) {
-  return std::any_of(patterns.begin(), patterns.end(), [&](const std::string& p) { return matches(name, p); });
+  return std::any_of(patterns.begin(), patterns.end(),
+                     [&](const std::string& p) { return matches(name, p); });
 }
 
 // Every picture of the 256-colour library as it is; those matching `sprites` drawn through
@@ -143,7 +149,8 @@ std::vector<Entry> creatures(const std::string& kvd, const std::string& prefix,
   std::vector<Entry> out = library_as_is(kvd, sprites);
   int count = 0;
   while (find(pictures_of(GAME + "/" + kvd), numbered(prefix, count + 1))) ++count;
-  for (int n = 1; n <= count; ++n) out.push_back({numbered(prefix, n + count), numbered(prefix, n), true, true});
+  for (int n = 1; n <= count; ++n)
+    out.push_back({numbered(prefix, n + count), numbered(prefix, n), true, true});
   return out;
 }
 
@@ -253,7 +260,8 @@ TEST_P(EgaLibraryTest, HoldsItsPicturesAndEachSpritesMask) {
   const std::set<std::string> stored(listed.begin(), listed.end());
   EXPECT_EQ(stored.size(), listed.size()) << lib.file << " holds a name twice";
   for (const std::string& n : wanted) EXPECT_TRUE(stored.count(n)) << lib.file << " lacks " << n;
-  for (const std::string& n : stored) EXPECT_TRUE(wanted.count(n)) << lib.file << " holds an unlisted " << n;
+  for (const std::string& n : stored)
+    EXPECT_TRUE(wanted.count(n)) << lib.file << " holds an unlisted " << n;
 }
 
 TEST_P(EgaLibraryTest, PicturesAreTheirSourcesInSixteenColoursMaskedByTheirKey) {
@@ -274,7 +282,8 @@ TEST_P(EgaLibraryTest, PicturesAreTheirSourcesInSixteenColoursMaskedByTheirKey) 
     ASSERT_NE(mask, nullptr) << e.name;
     ASSERT_EQ(mask->width, p->width) << e.name;
     ASSERT_EQ(mask->height, p->height) << e.name;
-    const imagelib::Picture keyed = source ? (e.mirror ? mirrored(*source) : *source) : imagelib::Picture{};
+    const imagelib::Picture keyed =
+        source ? (e.mirror ? mirrored(*source) : *source) : imagelib::Picture{};
     int wrong = 0, opaque = 0;
     for (size_t i = 0; i < mask->pixels.size(); ++i) {
       const uint8_t m = mask->pixels[i];
@@ -289,7 +298,8 @@ TEST_P(EgaLibraryTest, PicturesAreTheirSourcesInSixteenColoursMaskedByTheirKey) 
     EXPECT_EQ(wrong, 0) << e.name << ": the mask is not the sprite's transparent pixels";
     EXPECT_GT(opaque, 0) << e.name << " draws nothing";
     if (!e.solid && !e.zero_key) {
-      EXPECT_EQ(mask->pixels[1], imagelib::MASK_TRANSPARENT) << e.name << ": pixel (1, 0) is transparent";
+      EXPECT_EQ(mask->pixels[1], imagelib::MASK_TRANSPARENT)
+          << e.name << ": pixel (1, 0) is transparent";
     }
   }
 }
@@ -299,8 +309,9 @@ TEST_P(EgaLibraryTest, TwinsAreMirrorsOfTheirPictures) {
   const Pictures& all = pictures_of(GAME_EGA + "/" + lib.file);
   for (const Entry& twin : lib.entries) {
     if (!twin.mirror) continue;
-    const auto original = std::find_if(lib.entries.begin(), lib.entries.end(),
-                                       [&](const Entry& e) { return !e.mirror && e.source == twin.source; });
+    const auto original = std::find_if(lib.entries.begin(), lib.entries.end(), [&](const Entry& e) {
+      return !e.mirror && e.source == twin.source;
+    });
     ASSERT_NE(original, lib.entries.end()) << twin.name;
     for (const std::string& n : {original->name, imagelib::mask_name(original->name)}) {
       const std::string t = n == original->name ? twin.name : imagelib::mask_name(twin.name);
@@ -326,8 +337,9 @@ struct Fixed {
   uint8_t r, g, b;
 };
 // The map's dots 12 / 14 / 9, the bars 13 / 9 / 14 / 4, the console's text 15 on 0.
-constexpr Fixed FIXED[] = {{0, 0, 0, 0},       {4, 170, 0, 0},      {9, 85, 85, 255},     {12, 255, 85, 85},
-                           {13, 255, 85, 255}, {14, 255, 255, 85}, {15, 255, 255, 255}};
+constexpr Fixed FIXED[] = {{0, 0, 0, 0},       {4, 170, 0, 0},     {9, 85, 85, 255},
+                           {12, 255, 85, 85},  {13, 255, 85, 255}, {14, 255, 255, 85},
+                           {15, 255, 255, 255}};
 
 TEST_P(EgaLibraryTest, PalettesAreOfTheSixtyFourColoursWithTheFixedEntries) {
   for (const auto& [name, p] : pictures_of(GAME_EGA + "/" + GetParam().file)) {
@@ -340,11 +352,15 @@ TEST_P(EgaLibraryTest, PalettesAreOfTheSixtyFourColoursWithTheFixedEntries) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ega, EgaLibraryTest, testing::ValuesIn(ega_libraries()), [](const auto& info) {
-  std::string n = info.param.file;
-  std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return n;
-});
+INSTANTIATE_TEST_SUITE_P(Ega, EgaLibraryTest, testing::ValuesIn(ega_libraries()),
+                         [](const auto& info) {
+                           std::string n = info.param.file;
+                           std::replace_if(
+                               n.begin(), n.end(),
+                               [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                               '_');
+                           return n;
+                         });
 
 // ---- one palette on the level's screen -----------------------------------------------------
 
@@ -359,7 +375,8 @@ TEST(EgaLevelPalette, SharedPicturesUseOnlyTheEntriesEveryWorldKeeps) {
   for (const std::string file : {"misc.gxl", "dorin.gxl", "dorbd.gxl", "msgs.gxl"}) {
     for (const auto& [name, p] : pictures_of(GAME_EGA + "/" + file)) {
       if (OWN_PALETTE.count(name)) continue;
-      EXPECT_EQ(p.palette, border->palette) << file << ": " << name << " carries the border's palette";
+      EXPECT_EQ(p.palette, border->palette)
+          << file << ": " << name << " carries the border's palette";
       const bool mask = name.size() > 4 && name.substr(name.size() - 4) == imagelib::MASK_EXTENSION;
       int outside = 0;
       for (uint8_t v : p.pixels) outside += !mask && !kept.count(v);
@@ -383,7 +400,10 @@ TEST(EgaLevelPalette, EachWorldsPicturesShareOnePaletteWithTheLevelEntries) {
       {"w3-lscp.gxl", "w3-bk1.pcx", {"w3-lscp.gxl", "w3-enem1.gxl", "w3-boss.gxl"}},
       {"w4-lscp1.gxl", "w4-bk1.pcx", {"w4-lscp1.gxl", "w4-enem1.gxl", "w4-boss1.gxl"}},
       {"w5-lscp.gxl", "w5-bk1.pcx", {"w5-lscp.gxl", "w5-enem1.gxl", "w5-boss1.gxl"}},
-      {"w6-lscp1.gxl", "w6-bk1.pcx", {"w6-lscp1.gxl", "w6-enem1.gxl", "w6-boss1.gxl"}, {"witend.pcx"}},
+      {"w6-lscp1.gxl",
+       "w6-bk1.pcx",
+       {"w6-lscp1.gxl", "w6-enem1.gxl", "w6-boss1.gxl"},
+       {"witend.pcx"}},
       {"w7-lscp1.gxl", "w7-bk1.pcx", {"w7-lscp1.gxl", "w7-enem1.gxl"}},
       {"w7-lscp2.gxl", "w7-bk2.pcx", {"w7-lscp2.gxl", "w7-enem2.gxl", "w7-boss2.gxl"}},
       {"w7-lscp3.gxl", "w7-bk3.pcx", {"w7-lscp3.gxl", "w7-enem3.gxl", "w7-boss3.gxl"}},
@@ -393,17 +413,21 @@ TEST(EgaLevelPalette, EachWorldsPicturesShareOnePaletteWithTheLevelEntries) {
   ASSERT_NE(border, nullptr);
   for (const WorldFamily& w : worlds) {
     SCOPED_TRACE(w.landscape_library);
-    const imagelib::Picture* landscape = find(pictures_of(GAME_EGA + "/" + w.landscape_library), w.landscape);
+    const imagelib::Picture* landscape =
+        find(pictures_of(GAME_EGA + "/" + w.landscape_library), w.landscape);
     ASSERT_NE(landscape, nullptr);
     for (int i : LEVEL_ENTRIES)
-      for (int c = 0; c < 3; ++c) EXPECT_EQ(landscape->palette[i * 3 + c], border->palette[i * 3 + c]) << "entry " << i;
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(landscape->palette[i * 3 + c], border->palette[i * 3 + c]) << "entry " << i;
     for (const std::string& file : w.libraries)
       for (const auto& [name, p] : pictures_of(GAME_EGA + "/" + file)) {
         if (w.own.count(name)) {
-          EXPECT_NE(p.palette, landscape->palette) << file << ": " << name << " has a palette of its own";
+          EXPECT_NE(p.palette, landscape->palette)
+              << file << ": " << name << " has a palette of its own";
           continue;
         }
-        EXPECT_EQ(p.palette, landscape->palette) << file << ": " << name << " is shown under the landscape's palette";
+        EXPECT_EQ(p.palette, landscape->palette)
+            << file << ": " << name << " is shown under the landscape's palette";
       }
   }
 }
@@ -416,17 +440,36 @@ struct ScreenFamily {
 
 TEST(EgaScreenPalette, EachScreensPicturesShareOnePalette) {
   const ScreenFamily screens[] = {
-      {"bridge.gxl", "brdg2v.pcx",
-       {{"bridge.gxl", ""}, {"insts.gxl", ""}, {"hyphole.gxl", ""}, {"halvn.gxl", ""}, {"quesd.gxl", ""},
-        {"lum.gxl", ""}, {"zendr.gxl", ""}, {"keth.gxl", ""}, {"artica.gxl", ""}, {"elecp.gxl", ""},
-        {"astroids.gxl", ""}, {"pods.gxl", ""}, {"regn.gxl", ""}}},
+      {"bridge.gxl",
+       "brdg2v.pcx",
+       {{"bridge.gxl", ""},
+        {"insts.gxl", ""},
+        {"hyphole.gxl", ""},
+        {"halvn.gxl", ""},
+        {"quesd.gxl", ""},
+        {"lum.gxl", ""},
+        {"zendr.gxl", ""},
+        {"keth.gxl", ""},
+        {"artica.gxl", ""},
+        {"elecp.gxl", ""},
+        {"astroids.gxl", ""},
+        {"pods.gxl", ""},
+        {"regn.gxl", ""}}},
       // The profile is shown under the last turning planet's palette.
-      {"pspin.gxl", "pspin5.pcx",
-       {{"pspin.gxl", ""}, {"endmsg.gxl", "w1-prof.pcx"}, {"endmsg.gxl", "w3-prof.pcx"},
-        {"endmsg.gxl", "w4-prof.pcx"}, {"endmsg.gxl", "w6-prof.pcx"}, {"endmsg.gxl", "w7-prof.pcx"},
+      {"pspin.gxl",
+       "pspin5.pcx",
+       {{"pspin.gxl", ""},
+        {"endmsg.gxl", "w1-prof.pcx"},
+        {"endmsg.gxl", "w3-prof.pcx"},
+        {"endmsg.gxl", "w4-prof.pcx"},
+        {"endmsg.gxl", "w6-prof.pcx"},
+        {"endmsg.gxl", "w7-prof.pcx"},
         {"endmsg.gxl", "w8-prof.pcx"}}},
-      {"ttl1.gxl", "ttl1.pcx",
-       {{"ttl1.gxl", "velkor.pcx"}, {"ttl1.gxl", "presents.pcx"}, {"ttl1.gxl", "ttl1tx1.pcx"},
+      {"ttl1.gxl",
+       "ttl1.pcx",
+       {{"ttl1.gxl", "velkor.pcx"},
+        {"ttl1.gxl", "presents.pcx"},
+        {"ttl1.gxl", "ttl1tx1.pcx"},
         {"ttl1.gxl", "ttl1tx2.pcx"}}},
       {"ttl1.gxl", "box2a.pcx", {{"ttl1.gxl", "copyr.pcx"}}},
       {"ttl1.gxl", "tarlux.pcx", {{"ttl1.gxl", "endgame1.pcx"}, {"ttl1.gxl", "endgame2.pcx"}}},
@@ -455,7 +498,8 @@ TEST(EgaScreenPalette, EachScreensPicturesShareOnePalette) {
 // ---- the sets made for the 16-colour edition -----------------------------------------------
 
 std::vector<uint8_t> mask_pixels(const std::string& library, const std::string& picture) {
-  const imagelib::Picture* m = find(pictures_of(GAME_EGA + "/" + library), imagelib::mask_name(picture));
+  const imagelib::Picture* m =
+      find(pictures_of(GAME_EGA + "/" + library), imagelib::mask_name(picture));
   return m ? m->pixels : std::vector<uint8_t>{};
 }
 
@@ -474,7 +518,8 @@ TEST(EgaWorld1, FliersAsShownTheGuardFacingLeftThenRightTheLedgeInThreeSlots) {
     ASSERT_NE(source, nullptr) << n;
     // The fliers are never turned, the guard faces left as stored: each as stored, not mirrored.
     EXPECT_EQ(mask_pixels("w1-enem1.gxl", numbered("1enem", n)), key_mask(*source)) << n;
-    EXPECT_NE(mask_pixels("w1-enem1.gxl", numbered("1enem", n)), key_mask(mirrored(*source))) << n << " is symmetric";
+    EXPECT_NE(mask_pixels("w1-enem1.gxl", numbered("1enem", n)), key_mask(mirrored(*source)))
+        << n << " is symmetric";
   }
   // The guard running right.
   EXPECT_EQ(mask_pixels("w1-enem1.gxl", "1enem6.pcx"), key_mask(mirrored(*find(vga, "enem5.pcx"))));
@@ -485,7 +530,8 @@ TEST(EgaWorld1, FliersAsShownTheGuardFacingLeftThenRightTheLedgeInThreeSlots) {
   EXPECT_EQ(mask_pixels("w1-lscp1.gxl", "1flscp1.pcx"), key_mask(*ledge));
   EXPECT_EQ(mask_pixels("w1-lscp1.gxl", "1flscp2.pcx"), key_mask(mirrored(*ledge)));
   EXPECT_EQ(mask_pixels("w1-lscp1.gxl", "1flscp3.pcx"), key_mask(*ledge));
-  for (const auto& [name, p] : pictures_of(GAME_EGA + "/w1-lscp1.gxl")) EXPECT_NE(name.substr(0, 5), "blscp") << name;
+  for (const auto& [name, p] : pictures_of(GAME_EGA + "/w1-lscp1.gxl"))
+    EXPECT_NE(name.substr(0, 5), "blscp") << name;
 }
 
 // The hall after the robot and in the closing: the background with the open roof (picture 5,
@@ -499,7 +545,7 @@ TEST(EgaWorld7, TheHallsBackgroundsAreTheScreensAfterTheRobotAndInTheClosing) {
   };
   const Copy roof{"belmar5.pcx", 106, 8, 214}, hatch{"belmar4.pcx", 0, 60, 98};
   const std::pair<std::string, std::vector<Copy>> cases[] = {{"clnbkg1.pcx", {roof}},
-                                                              {"clnbkg2.pcx", {hatch, roof}}};
+                                                             {"clnbkg2.pcx", {hatch, roof}}};
   const Pictures& vga = pictures_of(GAME + "/w7-boss3.kvd");
   const Pictures& ega = pictures_of(GAME_EGA + "/w7-boss3.gxl");
   const imagelib::Picture* background = find(vga, "w7-bk3e.pcx");
@@ -522,7 +568,8 @@ TEST(EgaWorld7, TheHallsBackgroundsAreTheScreensAfterTheRobotAndInTheClosing) {
     }
     int kept_wrong = 0, changed = 0, changed_shown = 0;
     for (size_t i = 0; i < screen.pixels.size(); ++i) {
-      const bool same_colour = std::equal(&screen.palette[screen.pixels[i] * 3], &screen.palette[screen.pixels[i] * 3] + 3,
+      const bool same_colour = std::equal(&screen.palette[screen.pixels[i] * 3],
+                                          &screen.palette[screen.pixels[i] * 3] + 3,
                                           &background->palette[background->pixels[i] * 3]);
       if (same_colour) {
         kept_wrong += made->pixels[i] != ega_background->pixels[i];
@@ -542,17 +589,31 @@ TEST(EgaWorld7, TheHallsBackgroundsAreTheScreensAfterTheRobotAndInTheClosing) {
 TEST(EgaLibraryFiles, EveryLibraryTheProgramsOpenIsWritten) {
   // The paths as the programs spell them (the hub's, the scenes' and the worlds' libraries),
   // and every row of the names table.
-  std::vector<std::string> paths = {
-      game::MISC_LIBRARY, engine::PLAYER_LIBRARY, engine::BEAM_LIBRARY, engine::MESSAGE_LIBRARY,
-      engine::END_LIBRARY, "misc.kvd", "./w1-lscp.kvd", "w1-lscp.kvd", "./w1-enemy.kvd",
-      "./w2-lscp1.kvd", "./w3-lscp.kvd", "./w3-enem1.kvd", "./w3-boss.kvd", "./w4-lscp1.kvd",
-      "./w4-enem1.kvd", "./w4-boss1.kvd", "./w5-lscp.kvd", "./w5-enem1.kvd", "./w5-boss1.kvd",
-      "./w6-lscp1.kvd", "./w6-enem1.kvd", "./w6-boss1.kvd", "w6-boss1.kvd", "./w7-lscp1.kvd",
-      "./w7-enem1.kvd", "./w7-lscp2.kvd", "./w7-enem2.kvd", "./w7-boss2.kvd", "./w7-lscp3.kvd",
-      "./w7-enem3.kvd", "./w7-boss3.kvd", "./w8-lscp1.kvd", "./w8-enem1.kvd", "./w8-boss1.kvd",
-      "./bridge.kvd", "./insts.kvd", "./hyphole.kvd", "./halvn.kvd", "./quesd.kvd", "./lum.kvd",
-      "./zendr.kvd", "./keth.kvd", "./artica.kvd", "./elecp.kvd", "./astroids.kvd", "./pods.kvd",
-      "./regn.kvd", "./pspin.kvd", "./ttl1.kvd", "./credits.kvd"};
+  std::vector<std::string> paths = {game::MISC_LIBRARY,   engine::PLAYER_LIBRARY,
+                                    engine::BEAM_LIBRARY, engine::MESSAGE_LIBRARY,
+                                    engine::END_LIBRARY,  "misc.kvd",
+                                    "./w1-lscp.kvd",      "w1-lscp.kvd",
+                                    "./w1-enemy.kvd",     "./w2-lscp1.kvd",
+                                    "./w3-lscp.kvd",      "./w3-enem1.kvd",
+                                    "./w3-boss.kvd",      "./w4-lscp1.kvd",
+                                    "./w4-enem1.kvd",     "./w4-boss1.kvd",
+                                    "./w5-lscp.kvd",      "./w5-enem1.kvd",
+                                    "./w5-boss1.kvd",     "./w6-lscp1.kvd",
+                                    "./w6-enem1.kvd",     "./w6-boss1.kvd",
+                                    "w6-boss1.kvd",       "./w7-lscp1.kvd",
+                                    "./w7-enem1.kvd",     "./w7-lscp2.kvd",
+                                    "./w7-enem2.kvd",     "./w7-boss2.kvd",
+                                    "./w7-lscp3.kvd",     "./w7-enem3.kvd",
+                                    "./w7-boss3.kvd",     "./w8-lscp1.kvd",
+                                    "./w8-enem1.kvd",     "./w8-boss1.kvd",
+                                    "./bridge.kvd",       "./insts.kvd",
+                                    "./hyphole.kvd",      "./halvn.kvd",
+                                    "./quesd.kvd",        "./lum.kvd",
+                                    "./zendr.kvd",        "./keth.kvd",
+                                    "./artica.kvd",       "./elecp.kvd",
+                                    "./astroids.kvd",     "./pods.kvd",
+                                    "./regn.kvd",         "./pspin.kvd",
+                                    "./ttl1.kvd",         "./credits.kvd"};
   for (const game::LibraryName& row : game::library_names()) paths.push_back(row.vga_path);
   testkit::EditionScope scope(game::Edition::EGA);
   for (const std::string& path : paths) {
@@ -573,7 +634,8 @@ TEST(EgaBorder, EmptyPanelIsTheBordersOwnArea) {
   int differ = 0;
   for (int y = 0; y < panel->height; ++y)
     for (int x = 0; x < panel->width; ++x)
-      differ += panel->pixels[size_t(y) * panel->width + x] != border->pixels[size_t(PANEL_Y + y) * 320 + PANEL_X + x];
+      differ += panel->pixels[size_t(y) * panel->width + x] !=
+                border->pixels[size_t(PANEL_Y + y) * 320 + PANEL_X + x];
   EXPECT_EQ(differ, 0);
 }
 
