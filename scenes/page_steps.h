@@ -17,8 +17,8 @@ int16_t scene_display_type();
 
 // Select the effect and the step, load the picture into a new buffer, show it with its top-left
 // corner at screen (x, y) and free the buffer: kit 3.56's transition add-on, which only the
-// 256-colour edition has (the 16-colour scenes show their pictures without transitions). The delay stays as it was set. Nothing is
-// tested: a missing picture shows nothing.
+// 256-colour edition has (the 16-colour scenes show their pictures without transitions). The
+// delay stays as it was set. Nothing is tested: a missing picture shows nothing.
 void show_image_with_effect(const char* library, const char* image, int16_t x, int16_t y,
                             int16_t step, int16_t effect, int16_t mode);
 

@@ -119,7 +119,8 @@ uint8_t* buffer_of(const detail::DecodedPicture& picture, int planes) {
   imagelib::write_le16(block + imagelib::PCX_OFFSET_BYTES_PER_LINE,
                        static_cast<uint16_t>(plane_bytes));
   const int stride = even_stride(picture.width);
-  std::vector<uint8_t> copy(imagelib::IMAGE_HEADER_SIZE + static_cast<size_t>(stride) * picture.height);
+  std::vector<uint8_t> copy(imagelib::IMAGE_HEADER_SIZE +
+                            static_cast<size_t>(stride) * picture.height);
   std::memcpy(copy.data(), picture.header, imagelib::IMAGE_HEADER_SIZE);
   describe_buffer(copy.data(), picture.width);
   for (int y = 0; y < picture.height; ++y) {

@@ -154,7 +154,8 @@ TEST_F(KethmorTest, WalkingRightNoStripMovesByMoreThanItsStepAndNoneShowsASeam) 
       // What the screen shows moves by the strip's change of place, taken round its width.
       int moved = ((x - before[i]) % w + w) % w;
       if (moved > w / 2) moved -= w;
-      EXPECT_LE(std::abs(moved), std::abs(kethmor::strip_step(i, dos::SCAN_RIGHT))) << "strip " << i;
+      EXPECT_LE(std::abs(moved), std::abs(kethmor::strip_step(i, dos::SCAN_RIGHT)))
+          << "strip " << i;
       before[i] = x;
       // Every column of the window shows the picture turned round x, but the few where a
       // piece's last words run on into the start of the picture's next row: at x for the wrap
