@@ -39,38 +39,22 @@ constexpr uint8_t ALL_BITS = 0xFF;
 constexpr uint8_t COLOUR_BITS = 0x0F;
 constexpr uint8_t WRITE_MODE_0_READ_MODE_0 = 0x00;
 
-uint8_t card_register(uint16_t index_port, uint8_t index) {
-  pc::out_port(index_port, index);
-  return pc::in_port(static_cast<uint16_t>(index_port + 1));
-}
 void set_card_register(uint16_t index_port, uint8_t index, uint8_t value) {
   pc::out_port(index_port, index);
   pc::out_port(static_cast<uint16_t>(index_port + 1), value);
 }
 
-// The card set for writing a colour through set/reset: every plane enabled and taking the
-// set/reset colour, unrotated, replacing, write mode 0. What the program had in the registers
-// this touches (and in the two index registers) comes back when it ends.
+// The card set through its ports for writing a colour through set/reset: every plane enabled
+// and taking the set/reset colour, unrotated, replacing, write mode 0. The program's registers
+// and latches come back when it ends.
 class PlanarColourWrite {
  public:
   explicit PlanarColourWrite(uint8_t colour) {
-    sequencer_index_ = pc::in_port(pc::SEQUENCER_INDEX_PORT);
-    graphics_index_ = pc::in_port(pc::GRAPHICS_INDEX_PORT);
-    map_mask_ = card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK);
-    for (int i = 0; i < TOUCHED; ++i)
-      saved_[i] = card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i]);
     set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, pc::EGA_ALL_PLANES);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_MODE, WRITE_MODE_0_READ_MODE_0);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_DATA_ROTATE, pc::GC_FUNCTION_REPLACE);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_SET_RESET, colour & COLOUR_BITS);
     set_card_register(pc::GRAPHICS_INDEX_PORT, pc::GC_ENABLE_SET_RESET, pc::EGA_ALL_PLANES);
-  }
-  ~PlanarColourWrite() {
-    for (int i = 0; i < TOUCHED; ++i)
-      set_card_register(pc::GRAPHICS_INDEX_PORT, GRAPHICS[i], saved_[i]);
-    set_card_register(pc::SEQUENCER_INDEX_PORT, pc::SEQ_MAP_MASK, map_mask_);
-    pc::out_port(pc::SEQUENCER_INDEX_PORT, sequencer_index_);
-    pc::out_port(pc::GRAPHICS_INDEX_PORT, graphics_index_);
   }
   PlanarColourWrite(const PlanarColourWrite&) = delete;
   PlanarColourWrite& operator=(const PlanarColourWrite&) = delete;
@@ -87,12 +71,8 @@ class PlanarColourWrite {
   }
 
  private:
-  static constexpr int TOUCHED = 5;
-  static constexpr uint8_t GRAPHICS[TOUCHED] = {pc::GC_SET_RESET, pc::GC_ENABLE_SET_RESET,
-                                                pc::GC_DATA_ROTATE, pc::GC_MODE, pc::GC_BIT_MASK};
-  uint8_t sequencer_index_ = 0, graphics_index_ = 0, map_mask_ = 0;
-  uint8_t saved_[TOUCHED] = {};
-  int bit_mask_ = -1;  // not yet set by this write
+  pc::EgaRegisterScope program_settings_;  // saved before the constructor sets the card
+  int bit_mask_ = -1;                      // not yet set by this write
 };
 
 uint16_t planar_offset(int x, int y) {
