@@ -61,19 +61,12 @@ void with_library(const char* vga_path, Use use) {
   kit4::close_library(library);
 }
 
-int16_t header_word(const uint8_t* header, int offset) {
-  return static_cast<int16_t>(header[offset] | (header[offset + 1] << 8));
-}
-
 // Today's load of the 256-colour levels: the header, a buffer of the picture's size, the rows.
 void load_picture_vga(const char* library, const char* name, uint8_t* header, uint8_t*& image,
                       int16_t& width, int16_t& height) {
   svc::kit_result = kit::pcx_read_library_header(library, name, header);
   if (svc::kit_result != imagelib::KIT_OK) return;
-  const int16_t w = static_cast<int16_t>(header_word(header, imagelib::PCX_OFFSET_XMAX) -
-                                         header_word(header, imagelib::PCX_OFFSET_XMIN) + 1);
-  const int16_t h = static_cast<int16_t>(header_word(header, imagelib::PCX_OFFSET_YMAX) -
-                                         header_word(header, imagelib::PCX_OFFSET_YMIN) + 1);
+  const int16_t w = imagelib::pcx_width(header), h = imagelib::pcx_height(header);
   uint8_t* buffer = nullptr;
   svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &buffer,
                                            kit::DISPLAY_TYPE_VGA, w, h);

@@ -28,15 +28,17 @@ void load_slot(const SetSlots& set, int n, const char* library, const char* name
 }
 
 // Where a set's pictures come from: images 1..count named prefix + n + the stage's extension,
-// or (numbered false) the one picture `name`. With twins, the set's second half holds the
-// left-facing copies of its first half (16-colour edition): image n + count / 2 is drawn for
-// image n facing left.
+// or (numbered false) the one picture `name`. The left-facing images of the 16-colour edition:
+// with twins, the set's second half holds those of its first half (image n + count / 2 is
+// drawn for image n facing left); else the pairs given, if any.
 struct SetSource {
   const char* library;
   const char* name;
   int16_t count;
   bool numbered = true;
   bool twins = false;
+  const TwinPair* pairs = nullptr;
+  int16_t pair_count = 0;
 };
 
 constexpr SetSource NO_SET{"", "", 0};
@@ -54,9 +56,14 @@ void load_set(const SetSlots& set, const SetSource& from) {
       load_slot(set, n, from.library, l.name_buffer);
     }
   }
-  if (!from.twins) return;
-  for (int n = 1; n <= count / 2; ++n) {
+  for (int n = 1; from.twins && n <= count / 2; ++n) {
     draw::set_twin(set.image[n], set.image[n + count / 2]);
+  }
+  for (int k = 0; from.pairs != nullptr && k < from.pair_count; ++k) {
+    const TwinPair& t = from.pairs[k];
+    if (t.image >= 1 && t.image <= count && t.twin >= 1 && t.twin <= count) {
+      draw::set_twin(set.image[t.image], set.image[t.twin]);
+    }
   }
 }
 
@@ -109,7 +116,8 @@ SetSource scenery_source(const StageConfig& c) {
 }
 SetSource object_source(const StageConfig& c) {
   if (game::ega() && c.ega_object_twins != nullptr) {
-    return {c.object_library, c.object_prefix, c.object_frames};
+    return {c.object_library, c.object_prefix, c.object_frames, true, false, c.ega_object_twins,
+            c.ega_object_twin_count};
   }
   if (game::ega()) {
     return {c.object_library, c.object_prefix, static_cast<int16_t>(2 * c.object_frames), true,
@@ -182,15 +190,6 @@ void load_stage_images() {
   load_set(slots(l.scenery_set), scenery_source(c));
   svc::flush_keyboard();
   load_set(slots(l.object_set), object_source(c));
-  if (game::ega()) {
-    for (int k = 0; c.ega_object_twins != nullptr && k < c.ega_object_twin_count; ++k) {
-      const TwinPair& t = c.ega_object_twins[k];
-      if (t.image < 1 || t.image > MAX_OBJECT_IMAGES || t.twin < 1 || t.twin > MAX_OBJECT_IMAGES) {
-        continue;
-      }
-      draw::set_twin(l.object_set.image[t.image], l.object_set.image[t.twin]);
-    }
-  }
   svc::flush_keyboard();
   load_set(slots(l.background_set), background_source(c));
   svc::flush_keyboard();

@@ -23,10 +23,6 @@ namespace {
 
 ShipStoryState g_state;
 
-int16_t header_word(const uint8_t* header, int offset) {
-  return static_cast<int16_t>(header[offset] | (header[offset + 1] << 8));
-}
-
 // One step: the ship sound, the current image, the next index; it lasts one playing of the sound.
 void ship_step() {
   ShipStoryState& s = g_state;
@@ -49,10 +45,8 @@ void load_ship_images() {
     std::snprintf(s.name, sizeof s.name, "shp%d.pcx", n);
     svc::kit_result = kit::pcx_read_library_header(SHIP_LIBRARY, s.name, header);
     // The exact size of the picture, not rounded.
-    s.widths[n] = static_cast<int16_t>(header_word(header, imagelib::PCX_OFFSET_XMAX) -
-                                       header_word(header, imagelib::PCX_OFFSET_XMIN) + 1);
-    s.heights[n] = static_cast<int16_t>(header_word(header, imagelib::PCX_OFFSET_YMAX) -
-                                        header_word(header, imagelib::PCX_OFFSET_YMIN) + 1);
+    s.widths[n] = imagelib::pcx_width(header);
+    s.heights[n] = imagelib::pcx_height(header);
     svc::kit_result = kit::pcx_create_buffer(kit::BUFFER_KIND_CONVENTIONAL, &s.images[n],
                                              kit::DISPLAY_TYPE_VGA, s.widths[n], s.heights[n]);
     svc::kit_result = kit::pcx_load_library_image(SHIP_LIBRARY, s.name, s.images[n]);
