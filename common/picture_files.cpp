@@ -61,6 +61,13 @@ void with_library(const char* vga_path, Use use) {
   kit4::close_library(library);
 }
 
+// A loaded picture into the top-left corner of another buffer, whole (kit 4.00 loads a picture
+// only into a buffer of its own).
+int16_t copy_whole(const uint8_t* picture, uint8_t* buffer) {
+  return kit4::blit(picture, 0, 0, imagelib::pcx_width(picture), imagelib::pcx_height(picture),
+                    buffer, 0, 0, kit4::Rop::COPY, nullptr);
+}
+
 // Today's load of the 256-colour levels: the header, a buffer of the picture's size, the rows.
 void load_picture_vga(const char* library, const char* name, uint8_t* header, uint8_t*& image,
                       int16_t& width, int16_t& height) {
@@ -221,9 +228,7 @@ uint8_t* load_fixed_picture(const char* library, const char* name, int16_t width
     if (svc::kit_result != imagelib::KIT_OK) return;
     svc::kit_result = kit4::create_buffer(width, height, buffer);
     if (svc::kit_result == imagelib::KIT_OK) {
-      svc::kit_result = kit4::blit(picture, 0, 0, imagelib::pcx_width(picture),
-                                   imagelib::pcx_height(picture), buffer, 0, 0, kit4::Rop::COPY,
-                                   nullptr);
+      svc::kit_result = copy_whole(picture, buffer);
       if (mask != nullptr) known()[buffer] = Known{mask, nullptr};
     } else if (mask != nullptr) {
       kit4::free_buffer(mask);
@@ -293,14 +298,12 @@ void load_into_buffer(const char* library, const char* name, uint8_t* buffer) {
     svc::kit_result = kit::pcx_load_library_image(library, name, buffer);
     return;
   }
-  // Kit 4.00 loads a picture only into a buffer of its own: loaded, copied, freed.
+  // Loaded, copied, freed.
   with_library(library, [&](const kit4::Library& lib) {
     uint8_t* picture = nullptr;
     svc::kit_result = kit4::load_image(lib, name, picture);
     if (svc::kit_result != imagelib::KIT_OK) return;
-    svc::kit_result = kit4::blit(picture, 0, 0, imagelib::pcx_width(picture),
-                                 imagelib::pcx_height(picture), buffer, 0, 0, kit4::Rop::COPY,
-                                 nullptr);
+    svc::kit_result = copy_whole(picture, buffer);
     kit4::free_buffer(picture);
   });
 }
