@@ -6,6 +6,7 @@
 // set `program_edition` per case.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace game {
@@ -19,6 +20,16 @@ inline bool ega() { return program_edition == Edition::EGA; }
 template <class T>
 T by_edition(T vga_value, T ega_value) {
   return ega() ? ega_value : vga_value;
+}
+
+// The row of a table with an edition column (each row's `edition`) for the program's edition;
+// the first row when none names it.
+template <class Row, std::size_t N>
+const Row& edition_row(const Row (&table)[N]) {
+  for (const Row& row : table) {
+    if (row.edition == program_edition) return row;
+  }
+  return table[0];
 }
 
 }  // namespace game

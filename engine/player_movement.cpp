@@ -101,11 +101,7 @@ void lift_player_step() {
   p.idle_counter = 0;
 }
 
-const CrouchSteps& crouch_steps() {
-  for (const CrouchSteps& row : CROUCH_STEPS)
-    if (row.edition == game::program_edition) return row;
-  return CROUCH_STEPS[0];
-}
+const CrouchSteps& crouch_steps() { return game::edition_row(CROUCH_STEPS); }
 
 void step_crouch() {
   PlayerState& p = level().player;

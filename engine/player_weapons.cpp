@@ -96,11 +96,7 @@ void draw_shot_image(const ImageSet<N>& set, int16_t n, const ShotState& shot) {
 
 }  // namespace
 
-const FiringRules& firing_rules() {
-  for (const FiringRules& row : FIRING_RULES)
-    if (row.edition == game::program_edition) return row;
-  return FIRING_RULES[0];
-}
+const FiringRules& firing_rules() { return game::edition_row(FIRING_RULES); }
 
 void step_fire() {
   PlayerState& p = level().player;

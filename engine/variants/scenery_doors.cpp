@@ -182,11 +182,7 @@ int16_t conveyor_partner(int16_t image) {
   return partner;
 }
 
-const ConveyorRules& conveyor_rules() {
-  for (const ConveyorRules& row : CONVEYOR_RULES)
-    if (row.edition == game::program_edition) return row;
-  return CONVEYOR_RULES[0];
-}
+const ConveyorRules& conveyor_rules() { return game::edition_row(CONVEYOR_RULES); }
 
 void step_conveyor(SceneryObject& s) {
   LevelState& l = level();
