@@ -1,7 +1,10 @@
 #include "hub/hazards.h"
 
+#include <algorithm>
+
 #include "common/blitter.h"
 #include "common/drawing.h"
+#include "common/edition.h"
 #include "common/library_names.h"
 #include "common/picture_files.h"
 #include "common/random_numbers.h"
@@ -46,15 +49,26 @@ void finish_hazard_step(int i) {
   }
 }
 
+// The hazard's pictures a stage loads: its count, in the 16-colour edition with their left
+// twins after them (the kit draws no mirror, so a hazard right of the middle is drawn from its
+// twin as the 256-colour edition mirrors it).
+int hazard_pictures() {
+  const int count = std::min<int>(hub().hazard_image_count, HAZARD_IMAGES);
+  return game::ega() ? 2 * count : count;
+}
+
 }  // namespace
 
 void load_hazard_images() {
   HubState& h = hub();
   char name[NAME_BUFFER];
-  for (int n = 1; n <= h.hazard_image_count && n <= HAZARD_IMAGES; ++n) {
+  const int pictures = hazard_pictures();
+  for (int n = 1; n <= pictures; ++n) {
     image_name(name, h.hazard_prefix, n, ".pcx");
     load_hub_image(h.hazard_images[n], h.hazard_library, name);
   }
+  for (int n = 1; game::ega() && n <= pictures / 2; ++n)
+    draw::set_twin(h.hazard_images[n].buffer, h.hazard_images[n + pictures / 2].buffer);
   for (int n = 1; n <= EXPLOSION_IMAGES; ++n) {
     image_name(name, "spexp", n, ".pcx");
     load_hub_image(h.explosion_images[n], BRIDGE_LIBRARY, name);
@@ -64,8 +78,7 @@ void load_hazard_images() {
 
 void free_hazard_images() {
   HubState& h = hub();
-  for (int n = 1; n <= h.hazard_image_count && n <= HAZARD_IMAGES; ++n)
-    free_hub_image(h.hazard_images[n]);
+  for (int n = 1; n <= hazard_pictures(); ++n) free_hub_image(h.hazard_images[n]);
   for (int n = 1; n <= EXPLOSION_IMAGES; ++n) free_hub_image(h.explosion_images[n]);
 }
 

@@ -74,6 +74,9 @@ constexpr int CONSOLE_LIGHTS = 6;
 constexpr int HAZARD_SLOTS = 5;
 constexpr int EXPLOSION_COUNTERS = 6;  // the set-up clears the counters of slots 1..6
 constexpr int HAZARD_IMAGES = 20;
+// The 16-colour edition's hazard libraries hold each picture's left-facing twin after the
+// pictures: twice as many.
+constexpr int HAZARD_PICTURES = 2 * HAZARD_IMAGES;
 constexpr int EXPLOSION_IMAGES = 6;
 constexpr int PLANET_IMAGES = 10;
 constexpr int SPIN_IMAGES = 5;
@@ -175,7 +178,7 @@ struct HubState : blit::BlitterState {
   int16_t hazard_timer[HAZARD_SLOTS + 1] = {};
   int16_t hazard_direction[HAZARD_SLOTS + 1] = {};
   int16_t hazard_explosion[EXPLOSION_COUNTERS + 1] = {};
-  HubImage hazard_images[HAZARD_IMAGES + 1];
+  HubImage hazard_images[HAZARD_PICTURES + 1];
   HubImage explosion_images[EXPLOSION_IMAGES + 1];
   int16_t left_bolt_x = 0, left_bolt_y = 0, right_bolt_x = 0, right_bolt_y = 0;
 

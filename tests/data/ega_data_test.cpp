@@ -227,10 +227,10 @@ const std::vector<EgaLibrary>& ega_libraries() {
       {"zendr.gxl", "zendr.kvd", hub_library("zendr.kvd", "zen")},
       {"keth.gxl", "keth.kvd", hub_library("keth.kvd", "keth")},
       {"artica.gxl", "artica.kvd", hub_library("artica.kvd", "art")},
-      {"elecp.gxl", "elecp.kvd", hub_library("elecp.kvd", "elec")},
-      {"astroids.gxl", "astroids.kvd", hub_library("astroids.kvd", "ast")},
-      {"pods.gxl", "pods.kvd", hub_library("pods.kvd", "pod")},
-      {"regn.gxl", "regn.kvd", hub_library("regn.kvd", "reg")},
+      {"elecp.gxl", "elecp.kvd", creatures("elecp.kvd", "elec")},
+      {"astroids.gxl", "astroids.kvd", creatures("astroids.kvd", "ast")},
+      {"pods.gxl", "pods.kvd", creatures("pods.kvd", "pod")},
+      {"regn.gxl", "regn.kvd", creatures("regn.kvd", "reg")},
       {"pspin.gxl", "pspin.kvd", pictures_as_they_are("pspin.kvd")},
       {"ttl1.gxl", "ttl1.kvd", [] {
          std::vector<Entry> out = library_as_is("ttl1.kvd", {"velkor.pcx", "presents.pcx"});

@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "common/edition.h"
+#include "common/picture_files.h"
 #include "common/progress_record.h"
 #include "common/random_numbers.h"
 #include "common/services.h"
@@ -447,6 +448,25 @@ TEST(HubDotColours, TheSixteenColourDotsAreTheNearestOfTheBridgesSixteenColours)
       EXPECT_EQ(hub::ega_dot_colour(colour), nearest) << "stage " << stage << ", colour " << colour;
     }
   }
+}
+
+TEST_F(HubLogic, A16ColourHazardTurnsByItsLeftTwinAsThe256ColourOneIsMirrored) {
+  // The kit draws no mirror: each hazard picture is paired with its left-facing twin, loaded
+  // after the stage's pictures, and both are freed with the stage.
+  testkit::copy_from_game("regn.gxl", ".", KVD_GAME_EGA_DIR);
+  testkit::EditionScope ega(game::Edition::EGA);
+  hub::HubState& h = hub();
+  h.hazard_library = "./regn.kvd";
+  h.hazard_prefix = "reg";
+  h.hazard_image_count = 7;
+  hub::load_hazard_images();
+  for (int n = 1; n <= 7; ++n) {
+    ASSERT_NE(h.hazard_images[n].buffer, nullptr) << n;
+    ASSERT_NE(h.hazard_images[n + 7].buffer, nullptr) << n;
+    EXPECT_EQ(draw::twin_of(h.hazard_images[n].buffer), h.hazard_images[n + 7].buffer) << n;
+  }
+  hub::free_hazard_images();
+  for (int n = 1; n <= 14; ++n) EXPECT_EQ(h.hazard_images[n].buffer, nullptr) << n;
 }
 
 TEST(HubPanels, ThePanelsPlacesByEdition) {

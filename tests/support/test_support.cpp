@@ -110,8 +110,10 @@ RunResult run_program(const std::string& program, const RunOptions& options) {
   return result;
 }
 
-void copy_from_game(const std::string& name, const std::string& directory) {
-  fs::copy_file(fs::path(KVD_GAME_DIR) / name, fs::path(directory) / name, fs::copy_options::overwrite_existing);
+void copy_from_game(const std::string& name, const std::string& directory,
+                    const std::string& game_directory) {
+  fs::copy_file(fs::path(game_directory) / name, fs::path(directory) / name,
+                fs::copy_options::overwrite_existing);
 }
 
 std::string typed(double at, const std::string& text) {

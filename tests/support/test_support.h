@@ -52,8 +52,10 @@ struct RunOptions {
 // machine and wait for it to end.
 RunResult run_program(const std::string& program, const RunOptions& options);
 
-// Copy a file of the built game directory (KVD_GAME_DIR) into another directory.
-void copy_from_game(const std::string& name, const std::string& directory);
+// Copy a file of a built game directory (the 256-colour edition's unless another is named) into
+// another directory.
+void copy_from_game(const std::string& name, const std::string& directory,
+                    const std::string& game_directory = KVD_GAME_DIR);
 // Copy every data file of a built game directory (the 256-colour edition's unless another is
 // named) into another directory and link every program file there, so that a chain of programs
 // can run in it as in a real game directory.
