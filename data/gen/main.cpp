@@ -43,6 +43,36 @@ bool write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   return static_cast<bool>(f);
 }
 
+// The pictures encoded and written as the library `file` of `dir`, left alone when its bytes
+// are unchanged (with `list`, a line of its size and its count of `what`); the number of
+// failures.
+using Encode = std::vector<uint8_t> (*)(const imagelib::Picture&);
+using WriteLibrary = bool (*)(const std::string&, const std::vector<imagelib::LibraryEntry>&);
+int write_pictures(const std::string& dir, const std::string& file,
+                   const std::vector<datagen::NamedPicture>& pictures, Encode encode,
+                   WriteLibrary write, bool list, const char* what) {
+  int failures = 0;
+  std::vector<imagelib::LibraryEntry> entries;
+  for (const datagen::NamedPicture& p : pictures) {
+    imagelib::LibraryEntry e{p.name, encode(p.picture)};
+    if (e.pcx.empty()) {
+      std::fprintf(stderr, "kvd_datagen: %s in %s cannot be encoded\n", p.name.c_str(),
+                   file.c_str());
+      ++failures;
+    }
+    entries.push_back(std::move(e));
+  }
+  const std::string path = dir + "/" + file;
+  if (!write(path + ".new", entries) || !settle(path + ".new", path)) {
+    std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
+    ++failures;
+  } else if (list) {
+    std::printf("%-14s %7zu bytes, %zu %s\n", file.c_str(), read_all(path).size(), entries.size(),
+                what);
+  }
+  return failures;
+}
+
 // The 16-colour libraries from the 256-colour pictures; the number of failures.
 int write_ega_libraries(const datagen::ega::SourceLibraries& sources, const std::string& dir, bool list) {
   std::vector<datagen::ega::EgaLibrary> libraries;
@@ -54,22 +84,8 @@ int write_ega_libraries(const datagen::ega::SourceLibraries& sources, const std:
   }
   int failures = 0;
   for (const datagen::ega::EgaLibrary& lib : libraries) {
-    std::vector<imagelib::LibraryEntry> entries;
-    for (const datagen::NamedPicture& p : lib.pictures) {
-      imagelib::LibraryEntry e{p.name, imagelib::encode_pcx16(p.picture)};
-      if (e.pcx.empty()) {
-        std::fprintf(stderr, "kvd_datagen: %s in %s cannot be encoded\n", p.name.c_str(), lib.file.c_str());
-        ++failures;
-      }
-      entries.push_back(std::move(e));
-    }
-    const std::string path = dir + "/" + lib.file;
-    if (!imagelib::write_gxl_library(path + ".new", entries) || !settle(path + ".new", path)) {
-      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
-      ++failures;
-    } else if (list) {
-      std::printf("%-14s %7zu bytes, %zu entries\n", lib.file.c_str(), read_all(path).size(), entries.size());
-    }
+    failures += write_pictures(dir, lib.file, lib.pictures, imagelib::encode_pcx16,
+                               imagelib::write_gxl_library, list, "entries");
   }
   return failures;
 }
@@ -109,22 +125,8 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    std::vector<imagelib::LibraryEntry> entries;
-    for (const datagen::NamedPicture& p : pictures) {
-      imagelib::LibraryEntry e{p.name, imagelib::encode_pcx(p.picture)};
-      if (e.pcx.empty()) {
-        std::fprintf(stderr, "kvd_datagen: %s in %s cannot be encoded\n", p.name.c_str(), recipe.file.c_str());
-        ++failures;
-      }
-      entries.push_back(std::move(e));
-    }
-    const std::string path = out_dir + "/" + recipe.file;
-    if (!imagelib::write_library(path + ".new", entries) || !settle(path + ".new", path)) {
-      std::fprintf(stderr, "kvd_datagen: cannot write %s\n", path.c_str());
-      ++failures;
-    } else if (list) {
-      std::printf("%-14s %7zu bytes, %zu pictures\n", recipe.file.c_str(), read_all(path).size(), entries.size());
-    }
+    failures += write_pictures(out_dir, recipe.file, pictures, imagelib::encode_pcx,
+                               imagelib::write_library, list, "pictures");
     if (ega_wants.count(recipe.file)) sources[recipe.file] = std::move(pictures);
   }
   if (!ega_dir.empty()) failures += write_ega_libraries(sources, ega_dir, list);
